@@ -1,0 +1,83 @@
+// Running out of memory while writing: the failure propagates, and no freed
+// buffer is ever read or freed again. This binary replaces the global
+// allocation functions so that one chosen allocation can be made to fail.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "numeral/tessel.h"
+
+namespace {
+
+// Armed just before the call under test; the next allocation of that kind
+// fails and disarms it.
+bool g_failNextArray = false;
+bool g_failNextObject = false;
+
+void* Allocate(std::size_t nBytes, bool& failNext) {
+  if (failNext) {
+    failNext = false;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(nBytes == 0 ? 1 : nBytes)) return p;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t nBytes, std::align_val_t alignment) {
+  if (g_failNextObject) {
+    g_failNextObject = false;
+    throw std::bad_alloc();
+  }
+  const auto nAlign = static_cast<std::size_t>(alignment);
+  const std::size_t nRounded = (nBytes + nAlign - 1) / nAlign * nAlign;
+  if (void* p = std::aligned_alloc(nAlign, nRounded == 0 ? nAlign : nRounded))
+    return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n, g_failNextObject); }
+void* operator new[](std::size_t n) { return Allocate(n, g_failNextArray); }
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(CTesselAllocationFailure, FailedTextBufferLeavesNoTextAndRecovers) {
+  {
+    CTessel t(12);
+    ASSERT_STREQ(t.GetRoman(), "XII");
+    g_failNextArray = true;
+    EXPECT_THROW(t.GetRoman(), std::bad_alloc);
+    // The old text was freed before the allocation failed; the next write and
+    // the destructor must not free it again.
+    EXPECT_STREQ(t.GetRoman(), "XII");
+    g_failNextArray = true;
+    EXPECT_THROW(t.GetRoman(), std::bad_alloc);
+  }  // destroyed holding no text
+  SUCCEED();
+}
+
+TEST(CTesselAllocationFailure, FailedListGrowthKeepsTheOldText) {
+  // A hundred M outgrow the arena's buffer on the stack, so building the list
+  // allocates from the heap before the old text is touched.
+  CTessel t(5);
+  const char* szOld = t.GetRoman();
+  t = 100000;
+  g_failNextObject = true;
+  EXPECT_THROW(t.GetRoman(), std::bad_alloc);
+  EXPECT_STREQ(szOld, "V");
+  EXPECT_EQ(std::string(t.GetRoman()), std::string(100, 'M'));
+}
+
+}  // namespace
