@@ -8,25 +8,12 @@
 #include <string>
 
 #include "numeral/tessel.h"
+#include "support/plain_numerals.h"
 
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-// The standard numeral by digit tables: an oracle that shares nothing with
-// the character-list writer under test.
-std::string StandardNumeral(int n) {
-  static const char* const kThousands[] = {"", "M", "MM", "MMM"};
-  static const char* const kHundreds[] = {"",  "C",  "CC",  "CCC",  "CD",
-                                          "D", "DC", "DCC", "DCCC", "CM"};
-  static const char* const kTens[] = {"",  "X",  "XX",  "XXX",  "XL",
-                                      "L", "LX", "LXX", "LXXX", "XC"};
-  static const char* const kUnits[] = {"",  "I",  "II",  "III",  "IV",
-                                       "V", "VI", "VII", "VIII", "IX"};
-  return std::string(kThousands[n / 1000]) + kHundreds[n / 100 % 10] +
-         kTens[n / 10 % 10] + kUnits[n % 10];
-}
 
 TEST(CTesselNearestRomanValue, PicksTheNearestWithTiesGoingUp) {
   const struct {
@@ -61,7 +48,7 @@ TEST(CTesselWriting, WritesStandardNumeralsFromOneTo3999) {
   for (int n = 1; n <= 3999; ++n) {
     t = n;
     const char* szText = t.GetRoman();
-    ASSERT_STREQ(szText, StandardNumeral(n).c_str()) << n;
+    ASSERT_STREQ(szText, plain::Write(n).c_str()) << n;
     ASSERT_EQ(CTessel::RomanToArabic(szText), n);
   }
 }
