@@ -1,10 +1,12 @@
 // A plain converter that shares nothing with CTessel: a digit-table writer
-// and a right-to-left reader of standard upper-case numerals. The tests use
+// of standard numerals and a table-driven right-to-left reader. The tests use
 // it as an oracle and the benchmarks as the baseline to measure against.
 #ifndef TESTS_SUPPORT_PLAIN_NUMERALS_H
 #define TESTS_SUPPORT_PLAIN_NUMERALS_H
 
+#include <array>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace plain {
@@ -27,23 +29,24 @@ inline std::string Write(int n) {
   return text;
 }
 
-// The value of a standard numeral: right to left, a character smaller than
-// the largest seen so far is subtracted.
+// The value of a numeral in either case: right to left, a character smaller
+// than the largest seen so far is subtracted. -1 for any other character.
 inline int Read(std::string_view text) {
+  static constexpr auto kValues = [] {
+    std::array<short, 256> values{};
+    for (const auto& [cUpper, nValue] :
+         {std::pair{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100},
+          {'D', 500}, {'M', 1000}}) {
+      values[static_cast<unsigned char>(cUpper)] = static_cast<short>(nValue);
+      values[static_cast<unsigned char>(cUpper - 'A' + 'a')] = static_cast<short>(nValue);
+    }
+    return values;
+  }();
   int nResult = 0;
   int nLargest = 0;
   for (auto it = text.rbegin(); it != text.rend(); ++it) {
-    int v = 0;
-    switch (*it) {
-      case 'I': v = 1; break;
-      case 'V': v = 5; break;
-      case 'X': v = 10; break;
-      case 'L': v = 50; break;
-      case 'C': v = 100; break;
-      case 'D': v = 500; break;
-      case 'M': v = 1000; break;
-      default: return -1;
-    }
+    const int v = kValues[static_cast<unsigned char>(*it)];
+    if (v == 0) return -1;
     if (v < nLargest) {
       nResult -= v;
     } else {
