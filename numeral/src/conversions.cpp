@@ -4,6 +4,7 @@
 
 #include "char_arena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -189,12 +190,12 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
   delete[] szRoman;
   szRoman = nullptr;
   char* const szText = new char[listRomanCharacters.size() + 1];
-  char* pOut = szText;
-  while (!listRomanCharacters.empty()) {
-    *pOut++ = listRomanCharacters.front();
-    listRomanCharacters.pop_front();
-  }
-  *pOut = '\0';
+  // Copy front to back, then empty the list in one pass: unlinking node by
+  // node would cost more than the copy, and the arena frees nothing anyway.
+  char* const pEnd = std::copy(listRomanCharacters.begin(),
+                               listRomanCharacters.end(), szText);
+  *pEnd = '\0';
+  listRomanCharacters.clear();
   szRoman = szText;
   return szRoman;
 }

@@ -107,7 +107,7 @@ TEST(CTesselWriting, MapsTheSevenValuesToUpperCaseCharacters) {
   const std::int32_t kValues[] = {1, 5, 10, 50, 100, 500, 1000};
   const char kChars[] = "IVXLCDM";
   for (int i = 0; i < 7; ++i) EXPECT_EQ(CTessel::ArabicToRomanChar(kValues[i]), kChars[i]);
-  for (const std::int32_t nOther : {0, 2, 4, 9, 1001, -1, kMin, kMax})
+  for (const std::int32_t nOther : {0, 2, 4, 9, 13, 14, 1001, 1013, -1, kMin, kMax})
     EXPECT_THROW(CTessel::ArabicToRomanChar(nOther), CTessel::EBadRomanInputException)
         << nOther;
 }
