@@ -30,8 +30,9 @@ const std::vector<std::string>& StandardNumerals() {
 
 std::vector<std::string> LowerCase(std::vector<std::string> texts) {
   for (std::string& text : texts)
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+      return static_cast<char>(std::tolower(c));
+    });
   return texts;
 }
 
@@ -42,9 +43,13 @@ std::vector<std::string> NonCanonical() {
   for (int n = 1; n <= kLast; ++n) {
     std::string text;
     int rest = n;
-    for (const auto& [nValue, cChar] :
-         {std::pair{1000, 'M'}, {500, 'D'}, {100, 'C'}, {50, 'L'}, {10, 'X'},
-          {5, 'V'}, {1, 'I'}}) {
+    for (const auto& [nValue, cChar] : {std::pair{1000, 'M'},
+                                        {500, 'D'},
+                                        {100, 'C'},
+                                        {50, 'L'},
+                                        {10, 'X'},
+                                        {5, 'V'},
+                                        {1, 'I'}}) {
       text.append(static_cast<std::size_t>(rest / nValue), cChar);
       rest %= nValue;
     }
@@ -217,8 +222,12 @@ void BM_WriteLarge_CTessel(benchmark::State& state) {
   state.SetComplexityN(static_cast<std::int64_t>(nLength));
 }
 BENCHMARK(BM_WriteLarge_CTessel)
-    ->Arg(1 << 11)->Arg(1 << 14)->Arg(1 << 17)->Arg(2147483)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+    ->Arg(1 << 11)
+    ->Arg(1 << 14)
+    ->Arg(1 << 17)
+    ->Arg(2147483)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadLarge_CTessel(benchmark::State& state) {
   CTessel source(LargeValue(state.range(0)));
@@ -232,7 +241,11 @@ void BM_ReadLarge_CTessel(benchmark::State& state) {
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadLarge_CTessel)
-    ->Arg(1 << 11)->Arg(1 << 14)->Arg(1 << 17)->Arg(2147483)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+    ->Arg(1 << 11)
+    ->Arg(1 << 14)
+    ->Arg(1 << 17)
+    ->Arg(2147483)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

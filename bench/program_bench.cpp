@@ -13,8 +13,6 @@
 
 #include "self_test.h"
 
-extern char** environ;
-
 namespace {
 
 // Discards everything, the way /dev/null would, but in process.
@@ -84,6 +82,8 @@ void BM_Program_LargestValue(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = RunToEnd(state, ROMAN_PROGRAM, szPath);
   unlink(szPath);
 }
-BENCHMARK(BM_Program_LargestValue)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Program_LargestValue)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

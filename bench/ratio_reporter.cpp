@@ -10,8 +10,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     // A single run stands for itself; of repeated runs the median counts.
-    const bool bMedian = run.run_type == Run::RT_Aggregate &&
-                         run.aggregate_name == "median";
+    const bool bMedian =
+        run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.run_type == Run::RT_Aggregate && !bMedian) continue;
     if (run.iterations == 0) continue;
     // Named without the repetition and time-type suffixes.
@@ -22,17 +22,18 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     if (!bMedian && nanosPerItem_.count(name) != 0) continue;
     const auto items = run.counters.find("items_per_second");
     const double dTime = run.GetAdjustedRealTime();  // in the run's time unit
-    const double dNanos = dTime * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                          benchmark::GetTimeUnitMultiplier(run.time_unit);
-    nanosPerItem_[name] =
-        items != run.counters.end() && items->second.value > 0
-            ? 1e9 / items->second.value
-            : dNanos;
+    const double dNanos =
+        dTime * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+        benchmark::GetTimeUnitMultiplier(run.time_unit);
+    nanosPerItem_[name] = items != run.counters.end() && items->second.value > 0
+                              ? 1e9 / items->second.value
+                              : dNanos;
   }
 }
 
 void RatioReporter::PrintRatios() const {
-  std::printf("\n%-40s %-34s %8s %8s\n", "project", "baseline", "ratio", "target");
+  std::printf("\n%-40s %-34s %8s %8s\n", "project", "baseline", "ratio",
+              "target");
   for (const RatioTarget& t : targets_) {
     const auto project = nanosPerItem_.find(t.project);
     const auto baseline = nanosPerItem_.find(t.baseline);

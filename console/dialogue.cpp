@@ -11,9 +11,11 @@
 namespace {
 
 constexpr std::string_view kRule =
-    "===============================================================================";
+    "=========================================================================="
+    "=====";
 constexpr std::string_view kTitle =
-    "=            Roman numeral converter: numerals to numbers and back            =";
+    "=            Roman numeral converter: numerals to numbers and back        "
+    "    =";
 static_assert(kRule.size() == 79 && kTitle.size() == 79);
 
 constexpr std::string_view kNumeralPrompt =

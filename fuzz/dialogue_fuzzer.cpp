@@ -23,12 +23,14 @@ const std::string& StartOutput() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
   FuzzCheck(RunConverter(in, out) == 0, "exit status 0");
   const std::string output = out.str();
   FuzzCheck(output.starts_with(StartOutput()), "self test and banner first");
-  FuzzCheck(output.ends_with("Thank you, please come again!\n"), "farewell last");
+  FuzzCheck(output.ends_with("Thank you, please come again!\n"),
+            "farewell last");
   return 0;
 }

@@ -9,7 +9,8 @@
 #include "numeral/tessel.h"
 #include "support/plain_numerals.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::int32_t nValue = 0;
   try {
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (nValue == std::numeric_limits<std::int32_t>::min()) return 0;
   CTessel t(nValue);
   const char* szWritten = t.GetRoman();
-  FuzzCheck(CTessel::RomanToArabic(szWritten) == nValue, "written text reads back");
+  FuzzCheck(CTessel::RomanToArabic(szWritten) == nValue,
+            "written text reads back");
   if (nValue >= 1 && nValue <= 3999)
-    FuzzCheck(plain::Write(nValue) == szWritten, "standard numeral from 1 to 3999");
+    FuzzCheck(plain::Write(nValue) == szWritten,
+              "standard numeral from 1 to 3999");
   return 0;
 }

@@ -28,13 +28,11 @@ int main(int argc, char** argv) {
   int nReplayed = 0;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path argument(argv[i]);
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::is_directory(argument)) {
-      for (const auto& entry : std::filesystem::directory_iterator(argument))
-        files.push_back(entry.path());
-    } else {
-      files.push_back(argument);
-    }
+    const std::vector<std::filesystem::path> files =
+        std::filesystem::is_directory(argument)
+            ? std::vector<std::filesystem::path>(
+                  std::filesystem::directory_iterator(argument), {})
+            : std::vector<std::filesystem::path>{argument};
     for (const auto& file : files) {
       if (!Replay(file)) {
         std::fprintf(stderr, "cannot read %s\n", file.c_str());

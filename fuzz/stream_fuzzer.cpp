@@ -13,17 +13,20 @@
 namespace {
 
 bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::size_t nBegin = 0;
   while (nBegin < input.size() && IsSpace(input[nBegin])) ++nBegin;
   std::size_t nEnd = nBegin;
-  while (nEnd < input.size() && nEnd - nBegin < 2047 && !IsSpace(input[nEnd])) ++nEnd;
+  while (nEnd < input.size() && nEnd - nBegin < 2047 && !IsSpace(input[nEnd]))
+    ++nEnd;
   const std::string token = input.substr(nBegin, nEnd - nBegin);
 
   std::istringstream in(input);

@@ -43,8 +43,11 @@ class ArenaAllocator {
   using value_type = T;
 
   explicit ArenaAllocator(CharArena& arena) noexcept : arena_(&arena) {}
+  // Implicit, as the allocator requirements ask of the rebinding conversion.
   template <class U>
-  ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena_(other.arena_) {}
+  // cppcheck-suppress noExplicitConstructor
+  ArenaAllocator(const ArenaAllocator<U>& other) noexcept
+      : arena_(other.arena_) {}
 
   T* allocate(std::size_t n) {
     return static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T)));

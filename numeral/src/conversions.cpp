@@ -74,8 +74,13 @@ char CTessel::ArabicToRomanChar(std::int32_t nArabic) {
   };
   static constexpr std::array<Slot, 13> kSlots = [] {
     std::array<Slot, 13> slots{};
-    for (const Slot slot : {Slot{1, 'I'}, {5, 'V'}, {10, 'X'}, {50, 'L'},
-                            {100, 'C'}, {500, 'D'}, {1000, 'M'}})
+    for (const Slot slot : {Slot{1, 'I'},
+                            {5, 'V'},
+                            {10, 'X'},
+                            {50, 'L'},
+                            {100, 'C'},
+                            {500, 'D'},
+                            {1000, 'M'}})
       slots[static_cast<std::size_t>(slot.nValue % 13)] = slot;
     return slots;
   }();
@@ -192,8 +197,8 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
   char* const szText = new char[listRomanCharacters.size() + 1];
   // Copy front to back, then empty the list in one pass: unlinking node by
   // node would cost more than the copy, and the arena frees nothing anyway.
-  char* const pEnd = std::copy(listRomanCharacters.begin(),
-                               listRomanCharacters.end(), szText);
+  char* const pEnd =
+      std::copy(listRomanCharacters.begin(), listRomanCharacters.end(), szText);
   *pEnd = '\0';
   listRomanCharacters.clear();
   szRoman = szText;

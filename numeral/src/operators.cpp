@@ -26,6 +26,9 @@ CTessel& CTessel::operator=(const std::int32_t& nRight) noexcept {
   nValue = nRight;
   return *this;
 }
+// Copies the value only and never touches szRoman, so assigning an object
+// to itself is harmless.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
 CTessel& CTessel::operator=(const CTessel& other) noexcept {
   return *this = other.nValue;
 }

@@ -58,8 +58,8 @@ class TerminalInput : public std::streambuf {
  protected:
   int_type underflow() override {
     const std::string& seen = output_.visible;
-    waits.push_back({!output_.pending.empty(),
-                     seen.substr(seen.find_last_of('\n') + 1)});
+    waits.push_back(
+        {!output_.pending.empty(), seen.substr(seen.find_last_of('\n') + 1)});
     if (next_ == lines_.size()) return traits_type::eof();
     current_ = lines_[next_++];
     setg(current_.data(), current_.data(), current_.data() + current_.size());

@@ -130,7 +130,7 @@ TEST(CTesselOperators, ArithmeticWrapsAsTwosComplement) {
   CTessel t(kMax);
   ++t;
   EXPECT_EQ(t, kMin);
-  t--;
+  --t;
   EXPECT_EQ(t, kMax);
   EXPECT_EQ(CTessel(kMax) + 1, kMin);
   EXPECT_EQ(CTessel(kMin) - 1, kMax);

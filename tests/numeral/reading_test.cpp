@@ -19,17 +19,44 @@ struct ReadCase {
 TEST(CTesselReading, ReadsStandardNonCanonicalAndLenientForms) {
   const ReadCase kCases[] = {
       // Standard numerals.
-      {"I", 1}, {"IV", 4}, {"IX", 9}, {"XIV", 14}, {"XL", 40}, {"XC", 90},
-      {"CD", 400}, {"CM", 900}, {"CXXIII", 123}, {"MCMXCIX", 1999},
-      {"MMMCMXCIX", 3999}, {"MMMM", 4000},
+      {"I", 1},
+      {"IV", 4},
+      {"IX", 9},
+      {"XIV", 14},
+      {"XL", 40},
+      {"XC", 90},
+      {"CD", 400},
+      {"CM", 900},
+      {"CXXIII", 123},
+      {"MCMXCIX", 1999},
+      {"MMMCMXCIX", 3999},
+      {"MMMM", 4000},
       // Non-canonical forms, by the right-to-left rule.
-      {"IIX", 8}, {"IXX", 19}, {"XIIX", 18}, {"VIX", 14}, {"IIII", 4},
-      {"LXXXX", 90}, {"IM", 999}, {"VX", 5}, {"DM", 500}, {"IIIIIIV", -1},
+      {"IIX", 8},
+      {"IXX", 19},
+      {"XIIX", 18},
+      {"VIX", 14},
+      {"IIII", 4},
+      {"LXXXX", 90},
+      {"IM", 999},
+      {"VX", 5},
+      {"DM", 500},
+      {"IIIIIIV", -1},
       // Case, and the digits 1 and 5.
-      {"mcmxcix", 1999}, {"McMxCiX", 1999}, {"i", 1}, {"iv", 4}, {"1", 1},
-      {"5", 5}, {"15", 4}, {"51", 6},
+      {"mcmxcix", 1999},
+      {"McMxCiX", 1999},
+      {"i", 1},
+      {"iv", 4},
+      {"1", 1},
+      {"5", 5},
+      {"15", 4},
+      {"51", 6},
       // Signs, in first place only.
-      {"-XV", -15}, {"+XV", 15}, {"-", 0}, {"+", 0}, {"-iv", -4},
+      {"-XV", -15},
+      {"+XV", 15},
+      {"-", 0},
+      {"+", 0},
+      {"-iv", -4},
       // Empty.
       {"", 0},
   };
@@ -44,8 +71,8 @@ TEST(CTesselReading, ReadsStandardNonCanonicalAndLenientForms) {
 
 TEST(CTesselReading, RejectsCharactersOutsideTheNotationLeavingValue) {
   const std::string kCases[] = {
-      "X-V", "XV-", "--X", "+-X", "0", "9", "A", "XV I", " X", "X\t",
-      "IIIJ", "\x80", "X\xff", "\xc3\x89", "Z",
+      "X-V", "XV-", "--X",  "+-X",  "0",     "9",        "A", "XV I",
+      " X",  "X\t", "IIIJ", "\x80", "X\xff", "\xc3\x89", "Z",
   };
   for (const std::string& text : kCases) {
     SCOPED_TRACE(text);
@@ -61,8 +88,8 @@ TEST(CTesselReading, RejectsCharactersOutsideTheNotationLeavingValue) {
 
 TEST(CTesselReading, MapsEachCharacterToItsValue) {
   const std::string kValid = "IiVvXxLlCcDdMm15";
-  const std::int32_t kValues[] = {1,   1,   5,   5,    10,   10, 50, 50,
-                                  100, 100, 500, 500, 1000, 1000, 1, 5};
+  const std::int32_t kValues[] = {1,   1,   5,   5,   10,   10,   50, 50,
+                                  100, 100, 500, 500, 1000, 1000, 1,  5};
   for (std::size_t i = 0; i < kValid.size(); ++i) {
     SCOPED_TRACE(kValid[i]);
     EXPECT_EQ(CTessel::RomanCharToArabic(kValid[i]), kValues[i]);

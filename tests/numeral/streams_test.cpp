@@ -69,7 +69,8 @@ TEST(CTesselExtraction, StoresAtMost2047CharactersOfAToken) {
     std::size_t nLength;
     std::int32_t nExpected;
     std::size_t nLeft;
-  } kCases[] = {{2047, 2047, 0}, {2048, 2047, 1}, {100000, 2047, 100000 - 2047}};
+  } kCases[] = {
+      {2047, 2047, 0}, {2048, 2047, 1}, {100000, 2047, 100000 - 2047}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nLength);
     std::istringstream in(std::string(c.nLength, 'I') + " V");

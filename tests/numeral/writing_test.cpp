@@ -19,10 +19,11 @@ TEST(CTesselNearestRomanValue, PicksTheNearestWithTiesGoingUp) {
   const struct {
     std::int32_t nArabic, nExpected;
   } kCases[] = {
-      {1, 1},      {2, 1},       {3, 5},       {7, 5},       {8, 10},
-      {29, 10},    {30, 50},     {74, 50},     {75, 100},    {299, 100},
-      {300, 500},  {749, 500},   {750, 1000},  {46341, 1000}, {65536, 1000},
-      {1 << 30, 1000},           {kMax - 1, 1000},           {kMax, 1000},
+      {1, 1},           {2, 1},        {3, 5},        {7, 5},
+      {8, 10},          {29, 10},      {30, 50},      {74, 50},
+      {75, 100},        {299, 100},    {300, 500},    {749, 500},
+      {750, 1000},      {46341, 1000}, {65536, 1000}, {1 << 30, 1000},
+      {kMax - 1, 1000}, {kMax, 1000},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nArabic);
@@ -106,9 +107,12 @@ TEST(CTesselWriting, RejectsTheMostNegativeValueKeepingTheOldText) {
 TEST(CTesselWriting, MapsTheSevenValuesToUpperCaseCharacters) {
   const std::int32_t kValues[] = {1, 5, 10, 50, 100, 500, 1000};
   const char kChars[] = "IVXLCDM";
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(CTessel::ArabicToRomanChar(kValues[i]), kChars[i]);
-  for (const std::int32_t nOther : {0, 2, 4, 9, 13, 14, 1001, 1013, -1, kMin, kMax})
-    EXPECT_THROW(CTessel::ArabicToRomanChar(nOther), CTessel::EBadRomanInputException)
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(CTessel::ArabicToRomanChar(kValues[i]), kChars[i]);
+  for (const std::int32_t nOther :
+       {0, 2, 4, 9, 13, 14, 1001, 1013, -1, kMin, kMax})
+    EXPECT_THROW(CTessel::ArabicToRomanChar(nOther),
+                 CTessel::EBadRomanInputException)
         << nOther;
 }
 

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace plain {
 
@@ -16,10 +16,10 @@ inline std::string Write(int n) {
   static constexpr std::string_view kThousands[] = {"", "M", "MM", "MMM"};
   static constexpr std::string_view kHundreds[] = {
       "", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
-  static constexpr std::string_view kTens[] = {
-      "", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
-  static constexpr std::string_view kUnits[] = {
-      "", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  static constexpr std::string_view kTens[] = {"",  "X",  "XX",  "XXX",  "XL",
+                                               "L", "LX", "LXX", "LXXX", "XC"};
+  static constexpr std::string_view kUnits[] = {"",  "I",  "II",  "III",  "IV",
+                                                "V", "VI", "VII", "VIII", "IX"};
   std::string text;
   text.reserve(15);
   text += kThousands[n / 1000];
@@ -34,11 +34,16 @@ inline std::string Write(int n) {
 inline int Read(std::string_view text) {
   static constexpr auto kValues = [] {
     std::array<short, 256> values{};
-    for (const auto& [cUpper, nValue] :
-         {std::pair{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100},
-          {'D', 500}, {'M', 1000}}) {
+    for (const auto& [cUpper, nValue] : {std::pair{'I', 1},
+                                         {'V', 5},
+                                         {'X', 10},
+                                         {'L', 50},
+                                         {'C', 100},
+                                         {'D', 500},
+                                         {'M', 1000}}) {
       values[static_cast<unsigned char>(cUpper)] = static_cast<short>(nValue);
-      values[static_cast<unsigned char>(cUpper - 'A' + 'a')] = static_cast<short>(nValue);
+      values[static_cast<unsigned char>(cUpper - 'A' + 'a')] =
+          static_cast<short>(nValue);
     }
     return values;
   }();

@@ -1,0 +1,137 @@
+// The built program at a real terminal: a pseudo-terminal whose line
+// discipline echoes what is typed and turns line ends into CR LF. Each answer
+// is typed only once its prompt is on the screen, so a prompt that was not
+// flushed before the read would leave the test waiting for it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// How long to wait for text that should appear at once: long enough never to
+// fail on a slow machine, short enough to end a hung run.
+constexpr int kPatienceMs = 120'000;
+
+class TerminalSession {
+ public:
+  TerminalSession() {
+    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      execl(ROMAN_PROGRAM, ROMAN_PROGRAM, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~TerminalSession() {
+    if (master_ >= 0) close(master_);
+    if (pid_ > 0 && !reaped_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  bool Started() const { return pid_ > 0 && master_ >= 0; }
+
+  // Reads the screen until it ends with `text`; false if the program ended
+  // or nothing came for kPatienceMs first.
+  bool WaitFor(const std::string& text) {
+    while (!screen_.ends_with(text)) {
+      if (!ReadSome()) return false;
+    }
+    return true;
+  }
+
+  void Type(const std::string& keys) const {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()),
+              static_cast<ssize_t>(keys.size()));
+  }
+
+  // Reads what is left on the screen and returns the exit status.
+  int Finish() {
+    while (ReadSome()) {
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    reaped_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Screen() const { return screen_; }
+
+ private:
+  bool ReadSome() {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, kPatienceMs) <= 0) return false;
+    char buffer[4096];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return false;  // EIO once the program has ended
+    screen_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  std::string screen_;
+};
+
+// The terminal shows each line end as CR LF.
+std::string OnTerminal(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
+
+std::string StartOutput() {
+  std::ifstream file(ROMAN_START_OUT, std::ios::binary);
+  return OnTerminal(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+const std::string kNumeralPrompt =
+    "Please type in a roman number, eg CXXIII (i = quit, any case): ";
+const std::string kIntegerPrompt =
+    "Please type in an arabic number, eg 123 (1 = quit): ";
+const std::string kFarewell = "Thank you, please come again!\r\n";
+
+TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
+  TerminalSession session;
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
+  session.Type("xiv\n");
+  ASSERT_TRUE(session.WaitFor(kIntegerPrompt));
+  session.Type("1998\n");
+  ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
+  session.Type("\x04");  // Ctrl-D: end of input for the numeral read
+  ASSERT_TRUE(session.WaitFor(kIntegerPrompt));
+  session.Type("\x04");  // and for the integer read: the dialogue ends
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(session.Screen(),
+            StartOutput() + kNumeralPrompt + "xiv\r\n" +
+                "The number in arabic notation is 14\r\n" + kIntegerPrompt +
+                "1998\r\n" + "The number in roman notation is MCMXCVIII\r\n" +
+                kNumeralPrompt + "The number in arabic notation is 0\r\n" +
+                kIntegerPrompt + kFarewell);
+}
+
+TEST(ConverterAtTerminal, QuitsWhenTheNumeralIsOne) {
+  TerminalSession session;
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
+  session.Type("I\n");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(session.Screen(),
+            StartOutput() + kNumeralPrompt + "I\r\n" + kFarewell);
+}
+
+}  // namespace
