@@ -210,6 +210,13 @@ std::int32_t LargeValue(std::int64_t nThousands) {
       std::min<std::int64_t>(nValue, std::numeric_limits<std::int32_t>::max()));
 }
 
+// From two thousand M up to the largest value.
+void LargeTextSizes(benchmark::internal::Benchmark* family) {
+  for (const std::int64_t nThousands : {1 << 11, 1 << 14, 1 << 17, 2147483})
+    family->Arg(nThousands);
+  family->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
 void BM_WriteLarge_CTessel(benchmark::State& state) {
   CTessel t(LargeValue(state.range(0)));
   std::size_t nLength = 0;
@@ -221,13 +228,7 @@ void BM_WriteLarge_CTessel(benchmark::State& state) {
   SetItems(state, nLength);
   state.SetComplexityN(static_cast<std::int64_t>(nLength));
 }
-BENCHMARK(BM_WriteLarge_CTessel)
-    ->Arg(1 << 11)
-    ->Arg(1 << 14)
-    ->Arg(1 << 17)
-    ->Arg(2147483)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLarge_CTessel)->Apply(LargeTextSizes);
 
 void BM_ReadLarge_CTessel(benchmark::State& state) {
   CTessel source(LargeValue(state.range(0)));
@@ -240,12 +241,6 @@ void BM_ReadLarge_CTessel(benchmark::State& state) {
   SetItems(state, text.size());
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_ReadLarge_CTessel)
-    ->Arg(1 << 11)
-    ->Arg(1 << 14)
-    ->Arg(1 << 17)
-    ->Arg(2147483)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLarge_CTessel)->Apply(LargeTextSizes);
 
 }  // namespace
