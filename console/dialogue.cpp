@@ -3,6 +3,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "numeral/tessel.h"
@@ -10,13 +11,10 @@
 
 namespace {
 
-constexpr std::string_view kRule =
-    "=========================================================================="
-    "=====";
+constexpr std::size_t kBannerWidth = 79;
 constexpr std::string_view kTitle =
-    "=            Roman numeral converter: numerals to numbers and back        "
-    "    =";
-static_assert(kRule.size() == 79 && kTitle.size() == 79);
+    "Roman numeral converter: numerals to numbers and back";
+static_assert(kTitle.size() + 4 <= kBannerWidth);
 
 constexpr std::string_view kNumeralPrompt =
     "Please type in a roman number, eg CXXIII (i = quit, any case): ";
@@ -31,8 +29,16 @@ constexpr std::string_view kFarewell = "Thank you, please come again!";
 // The one value that has no numeral: its magnitude does not fit.
 constexpr int kNoNumeral = std::numeric_limits<int>::min();
 
+// A rule of '=', the title centred between "= " and " =", and the rule again,
+// each line kBannerWidth characters.
 void WriteBanner(std::ostream& out) {
-  out << kRule << std::endl << kTitle << std::endl << kRule << std::endl;
+  const std::string rule(kBannerWidth, '=');
+  const std::size_t nPadding = kBannerWidth - 4 - kTitle.size();
+  const std::string left(nPadding / 2, ' ');
+  const std::string right(nPadding - nPadding / 2, ' ');
+  out << rule << std::endl
+      << "= " << left << kTitle << right << " =" << std::endl
+      << rule << std::endl;
 }
 
 // Prompts are not ended; the flush makes them visible before the read.

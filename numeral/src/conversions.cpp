@@ -2,14 +2,14 @@
 // values.
 #include "numeral/tessel.h"
 
-#include "char_arena.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <list>
+
+#include "char_arena.h"
 
 namespace {
 
@@ -190,8 +190,8 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
     }
   }
 
-  // Free the old text before allocating the new one, so that a failed
-  // allocation leaves no pointer to freed memory behind.
+  // The old text goes before the new one is allocated, and szRoman is null
+  // in between, so a failed allocation leaves no pointer to freed memory.
   delete[] szRoman;
   szRoman = nullptr;
   char* const szText = new char[listRomanCharacters.size() + 1];

@@ -72,8 +72,7 @@ TEST(CTesselAllocationFailure, FailedTextBufferLeavesNoTextAndRecovers) {
     EXPECT_STREQ(t.GetRoman(), "XII");
     g_failNextArray = true;
     EXPECT_THROW(t.GetRoman(), std::bad_alloc);
-  }  // destroyed holding no text
-  SUCCEED();
+  }  // destroyed holding no text: a second free would abort here
 }
 
 TEST(CTesselAllocationFailure, FailedListGrowthKeepsTheOldText) {
