@@ -1,6 +1,7 @@
 // The operator families, each with its three kinds of right operand.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <limits>

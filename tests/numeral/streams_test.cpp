@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <iomanip>
+#include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 
