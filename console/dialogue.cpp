@@ -2,12 +2,12 @@
 
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "numeral/tessel.h"
-#include "self_test.h"
 
 namespace {
 
@@ -46,16 +46,20 @@ void Prompt(std::ostream& out, std::string_view prompt) {
   out << prompt << std::flush;
 }
 
-// One pass of the dialogue; returns false when the user has asked to quit.
-// `y` carries the numeral's value into the integer half, where a failed read
-// leaves it as it was.
-bool RunPass(std::istream& in, std::ostream& out, CTessel& x, int& y) {
+// One pass of the dialogue; returns how the program ends when it ends here,
+// and nothing when the dialogue goes on. `y` carries the numeral's value into
+// the integer half, where a failed read leaves it as it was.
+std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
+                              int& y) {
   x = static_cast<const char*>(nullptr);
   y = 0;
   Prompt(out, kNumeralPrompt);
+  // Every read follows a prompt, so a failed write is seen before the read.
+  if (!out) return Ending::kOutputFailed;
   try {
     in >> x;
-    if (x == 1) return false;
+    if (in.bad()) return Ending::kInputFailed;
+    if (x == 1) return Ending::kFarewell;
     y = x.GetArabic();
     out << kNumeralAnswer << y << std::endl;
   } catch (const CTessel::EBadRomanInputException&) {
@@ -65,10 +69,12 @@ bool RunPass(std::istream& in, std::ostream& out, CTessel& x, int& y) {
   in.clear();
 
   Prompt(out, kIntegerPrompt);
+  if (!out) return Ending::kOutputFailed;
   // Extraction into an int stores 0 or a limit when it fails, so read into a
   // separate variable and keep `y` unless the read succeeds.
   if (int nRead = 0; in >> nRead) y = nRead;
-  if (y == 0 || y == 1) return false;
+  if (in.bad()) return Ending::kInputFailed;
+  if (y == 0 || y == 1) return Ending::kFarewell;
   x = y;
   out << kIntegerAnswer;
   // Writing the value without a numeral would throw after the prefix; its
@@ -76,18 +82,24 @@ bool RunPass(std::istream& in, std::ostream& out, CTessel& x, int& y) {
   if (x != kNoNumeral) out << x;
   out << std::endl;
   in.clear();
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int RunConverter(std::istream& in, std::ostream& out) {
-  if (!SelfTest(out)) return 0;
+Ending RunConverter(std::istream& in, std::ostream& out,
+                    SelfTestRoutine selfTest) {
+  const bool bPassed = selfTest(out);
+  if (!out) return Ending::kOutputFailed;
+  if (!bPassed) return Ending::kSelfTestFailed;
   WriteBanner(out);
   CTessel x(0);
   int y = 0;
-  while (RunPass(in, out, x, y)) {
-  }
+  std::optional<Ending> ending;
+  do {
+    ending = RunPass(in, out, x, y);
+  } while (!ending);
+  if (*ending != Ending::kFarewell) return *ending;
   out << kFarewell << std::endl;
-  return 0;
+  return out ? Ending::kFarewell : Ending::kOutputFailed;
 }

@@ -6,10 +6,21 @@
 
 #include <iosfwd>
 
-// Runs the whole program over `in` and `out` and returns its exit status,
-// which is 0 on every orderly end: after a failed self test (no dialogue),
-// when the user quits, and at the end of input. Every ended line is flushed,
-// and `out` is flushed before every read from `in`.
-int RunConverter(std::istream& in, std::ostream& out);
+// How a run of the converter ended.
+enum class Ending {
+  kFarewell,        // the user quit, or the input ended: status 0
+  kSelfTestFailed,  // the failure line was written; no banner, no dialogue
+  kOutputFailed,    // `out` went bad; nothing was read after that
+  kInputFailed,     // `in` went bad (badbit): a read error, not the end
+};
+
+// The self test to run first; SelfTest() in the program.
+using SelfTestRoutine = bool (*)(std::ostream& out);
+
+// Runs the whole program over `in` and `out`. Every ended line is flushed,
+// and `out` is flushed before every read from `in`; `out` is checked before
+// every read and after the farewell, `in` after every read.
+Ending RunConverter(std::istream& in, std::ostream& out,
+                    SelfTestRoutine selfTest);
 
 #endif  // CONSOLE_DIALOGUE_H

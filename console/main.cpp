@@ -1,10 +1,31 @@
-#include <iostream>
+#include <unistd.h>
+
+#include <istream>
+#include <ostream>
 
 #include "dialogue.h"
+#include "fd_streams.h"
+#include "self_test.h"
 
 int main() {
-  // Only the C++ streams touch the console, so they need not stay in step
-  // with C stdio; unsynchronised they buffer their own output.
-  std::ios::sync_with_stdio(false);
-  return RunConverter(std::cin, std::cout);
+  // The console through buffers of the program's own, which keep the reason
+  // when a read or write fails. Every line and prompt is flushed anyway, so
+  // the output buffer only gathers the pieces of one line.
+  io::CFdOutputBuffer output(STDOUT_FILENO, 64 * 1024);
+  io::CFdInputBuffer input(STDIN_FILENO, 64 * 1024);
+  std::ostream out(&output);
+  std::istream in(&input);
+  in.tie(&out);
+
+  switch (RunConverter(in, out, SelfTest)) {
+    case Ending::kFarewell: return 0;
+    case Ending::kSelfTestFailed: return 1;
+    case Ending::kOutputFailed:
+      io::ReportError("roman", "write error", output.Error());
+      return 1;
+    case Ending::kInputFailed:
+      io::ReportError("roman", "read error", input.Error());
+      return 1;
+  }
+  return 1;
 }

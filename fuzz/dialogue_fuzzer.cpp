@@ -1,4 +1,4 @@
-// The whole dialogue over any input: it ends, with status 0, after writing
+// The whole dialogue over any input: it ends with the farewell, after writing
 // the self-test table and banner first and the farewell last.
 #include <cstdint>
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include "dialogue.h"
 #include "fuzz_check.h"
+#include "self_test.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
-  FuzzCheck(RunConverter(in, out) == 0, "exit status 0");
+  FuzzCheck(RunConverter(in, out, SelfTest) == Ending::kFarewell,
+            "ends with the farewell");
   const std::string output = out.str();
   FuzzCheck(output.starts_with(StartOutput()), "self test and banner first");
   FuzzCheck(output.ends_with("Thank you, please come again!\n"),

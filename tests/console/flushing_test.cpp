@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogue.h"
+#include "self_test.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(ConverterDialogue, ShowsEachPromptBeforeWaitingAndFlushesEveryLine) {
   std::ostream out(&outputBuffer);
   std::istream in(&inputBuffer);
 
-  EXPECT_EQ(RunConverter(in, out), 0);
+  EXPECT_EQ(RunConverter(in, out, SelfTest), Ending::kFarewell);
 
   // Four lines typed, then end of input at the numeral prompt and again at
   // the integer prompt.

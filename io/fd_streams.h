@@ -1,0 +1,82 @@
+// Stream buffers over a file descriptor that remember why they failed.
+//
+// The standard streams keep no errno: a failed write only sets badbit, and a
+// failed read looks the same as the end of input. The programs need both the
+// failure and its reason, to end with "PROGRAM: write error: REASON", so they
+// talk to their standard input and output through these buffers instead.
+//
+// Neither buffer owns its descriptor; it is neither opened nor closed here.
+#ifndef IO_FD_STREAMS_H
+#define IO_FD_STREAMS_H
+
+#include <cstddef>
+#include <memory>
+#include <streambuf>
+#include <string_view>
+
+namespace io {
+
+// Output through a buffer of its own, written out when it is full and at
+// every flush. The first write(2) that fails makes this and every later
+// overflow or sync report failure, so the stream sets badbit; what was still
+// buffered is dropped, since it can no longer arrive in order.
+class CFdOutputBuffer : public std::streambuf {
+ public:
+  CFdOutputBuffer(int nFd, std::size_t nCapacity);
+
+  // The errno of the first failed write, or 0 while none has failed.
+  [[nodiscard]] int Error() const noexcept { return nError_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool WriteOut();
+
+  int nFd_;
+  int nError_ = 0;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t nCapacity_;
+};
+
+// Thrown by CFdInputBuffer when read(2) fails. An input stream catches what
+// its buffer throws and sets badbit, which is how the failure reaches the
+// caller as something other than the end of input.
+struct CReadError {};
+
+// Input read in blocks of the given size. The end of input is not sticky,
+// as at a terminal: after Ctrl-D the next read waits for more.
+class CFdInputBuffer : public std::streambuf {
+ public:
+  CFdInputBuffer(int nFd, std::size_t nCapacity);
+
+  // The errno of the failed read, or 0 while none has failed.
+  [[nodiscard]] int Error() const noexcept { return nError_; }
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  int nFd_;
+  int nError_ = 0;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t nCapacity_;
+};
+
+// Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
+// interrupts the read: the byte count, 0 at the end of input, or -1 with
+// errno set.
+[[nodiscard]] long ReadSome(int nFd, char* pBuffer, std::size_t nSize);
+
+// Writes all `nSize` bytes, retrying after interruptions and partial writes;
+// false, with errno set, when a write fails.
+[[nodiscard]] bool WriteAll(int nFd, const char* pData, std::size_t nSize);
+
+// Writes "PROGRAM: WHAT: REASON" and a line end to standard error in one
+// write, REASON being the system's text for `nError` (strerror).
+void ReportError(std::string_view program, std::string_view what, int nError);
+
+}  // namespace io
+
+#endif  // IO_FD_STREAMS_H
