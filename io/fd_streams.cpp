@@ -29,12 +29,16 @@ bool WriteAll(int nFd, const char* pData, std::size_t nSize) {
   return true;
 }
 
-void ReportError(std::string_view program, std::string_view what, int nError) {
+void ReportError(std::string_view program, std::string_view message) {
   std::string line(program);
-  line.append(": ").append(what).append(": ");
-  line.append(std::strerror(nError)).push_back('\n');
+  line.append(": ").append(message).push_back('\n');
   // Nothing is left to tell if standard error fails as well.
   static_cast<void>(WriteAll(STDERR_FILENO, line.data(), line.size()));
+}
+
+void ReportError(std::string_view program, std::string_view what,
+                 int nError) {
+  ReportError(program, std::string(what) + ": " + std::strerror(nError));
 }
 
 CFdOutputBuffer::CFdOutputBuffer(int nFd, std::size_t nCapacity)

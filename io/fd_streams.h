@@ -73,8 +73,11 @@ class CFdInputBuffer : public std::streambuf {
 // false, with errno set, when a write fails.
 [[nodiscard]] bool WriteAll(int nFd, const char* pData, std::size_t nSize);
 
-// Writes "PROGRAM: WHAT: REASON" and a line end to standard error in one
-// write, REASON being the system's text for `nError` (strerror).
+// Writes "PROGRAM: MESSAGE" and a line end to standard error in one write.
+void ReportError(std::string_view program, std::string_view message);
+
+// Writes "PROGRAM: WHAT: REASON" in the same way, REASON being the system's
+// text for `nError` (strerror).
 void ReportError(std::string_view program, std::string_view what, int nError);
 
 }  // namespace io

@@ -62,6 +62,8 @@ function(read_golden var file)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The launcher arrives with its list separators escaped, as add_test needs.
+string(REPLACE "\\;" ";" launcher "${LAUNCHER}")
 set(arguments "")
 if(ARGS)
   file(STRINGS "${ARGS}" arguments)
@@ -110,7 +112,7 @@ set(script "in=$1 out=$2 status=$3; shift 3; ${trap}${feeder}\
 # Generous: an endless input must end by itself, however slow the machine.
 execute_process(
   COMMAND sh -c "${script}" sh "${INPUT}" "${output_path}" "${WORK}/status"
-    ${LAUNCHER} "${PROGRAM}" ${arguments}
+    ${launcher} "${PROGRAM}" ${arguments}
   ERROR_FILE "${WORK}/stderr"
   TIMEOUT 900
   RESULT_VARIABLE shell_status)

@@ -1,0 +1,138 @@
+// numeral: converts its arguments, or the words of standard input, between
+// Roman numerals and integers, one answer a line.
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "convert.h"
+#include "fd_streams.h"
+#include "token_reader.h"
+
+namespace {
+
+constexpr std::string_view kProgram = "numeral";
+
+// Large enough for the longest numeral that CTessel writes (2,147,483,647 is
+// 2,147,497 characters) and twice that, small enough to keep memory bounded.
+constexpr std::size_t kMaxToken = std::size_t{4} << 20;
+constexpr std::size_t kBlock = 64 * 1024;
+
+constexpr std::string_view kHelp =
+    R"(Usage: numeral [OPTION]... [VALUE]...
+Convert each VALUE between Roman numerals and integers, one answer a line.
+With no VALUE, convert the words of standard input until it ends.
+
+A value made of an optional sign and decimal digits is an integer and is
+written as a numeral (2026 gives MMXXVI); any other value is read as a numeral
+in any case and written in decimal (mcmxcix gives 1999, IIX gives 8).
+
+  -n, --to-number  read every value as a numeral; 1 and 5 stand for I and V
+  -r, --to-roman   take every value as an integer
+  -s, --strict     accept a numeral only in its standard form, in upper or
+                   lower case (VIII or viii, not IIX or IIIIIII)
+      --lower      write numerals in lower case
+  -h, --help       show this help and exit
+      --version    show the version and exit
+
+Exit status: 0 when every value was converted, 1 when one was not or when
+reading or writing failed, 2 for a usage error.
+)";
+
+// The values given as arguments, handed out as CTokenReader hands out the
+// words of standard input.
+class CArgumentTokens {
+ public:
+  explicit CArgumentTokens(const std::vector<std::string>& values)
+      : values_(values) {}
+  cli::CTokenReader::Result Next(std::string& token) {
+    if (nNext_ == values_.size()) return cli::CTokenReader::Result::kEnd;
+    token = values_[nNext_++];
+    return cli::CTokenReader::Result::kToken;
+  }
+  [[nodiscard]] int Error() const noexcept { return 0; }
+
+ private:
+  const std::vector<std::string>& values_;
+  std::size_t nNext_ = 0;
+};
+
+// Converts every token of `tokens`, writing the answers to `out` and a line
+// for each token that fails to standard error; returns the exit status.
+template <class Tokens>
+int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
+               std::ostream& out, const io::CFdOutputBuffer& output) {
+  bool bAnyFailed = false;
+  std::string token;
+  std::string answer;
+  std::string error;
+  for (;;) {
+    const cli::CTokenReader::Result result = tokens.Next(token);
+    if (result == cli::CTokenReader::Result::kEnd) break;
+    if (result == cli::CTokenReader::Result::kError) {
+      out.flush();
+      io::ReportError(kProgram, "read error", tokens.Error());
+      return 1;
+    }
+    answer.clear();
+    if (result == cli::CTokenReader::Result::kTooLong) {
+      error = cli::Quote(token) + " is too long: more than " +
+              std::to_string(kMaxToken) + " characters";
+    } else if (cli::Convert(token, conversion, answer, error)) {
+      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+      if (!out) break;
+      continue;
+    }
+    // Answers written so far come first, in a log that gathers both streams.
+    out.flush();
+    if (!out) break;
+    io::ReportError(kProgram, error);
+    bAnyFailed = true;
+  }
+  out.flush();
+  if (!out) {
+    io::ReportError(kProgram, "write error", output.Error());
+    return 1;
+  }
+  return bAnyFailed ? 1 : 0;
+}
+
+// Writes `text` and returns `nStatus`, or 1 when the write fails.
+int WriteAndExit(std::ostream& out, const io::CFdOutputBuffer& output,
+                 std::string_view text, int nStatus) {
+  out << text << std::flush;
+  if (out) return nStatus;
+  io::ReportError(kProgram, "write error", output.Error());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  io::CFdOutputBuffer output(STDOUT_FILENO, kBlock);
+  std::ostream out(&output);
+  const cli::CCommandLine line = cli::ParseCommandLine(argc, argv);
+  switch (line.eAction) {
+    case cli::CCommandLine::Action::kUsageError:
+      io::ReportError(kProgram, line.error);
+      return 2;
+    case cli::CCommandLine::Action::kHelp:
+      return WriteAndExit(out, output, kHelp, 0);
+    case cli::CCommandLine::Action::kVersion:
+      return WriteAndExit(out, output, "numeral " ROMAN_VERSION "\n", 0);
+    case cli::CCommandLine::Action::kConvert: break;
+  }
+
+  if (!line.values.empty()) {
+    CArgumentTokens tokens(line.values);
+    return ConvertAll(tokens, line.conversion, out, output);
+  }
+  // At a terminal each answer is shown before the next read; elsewhere the
+  // output is written a block at a time, which is what makes a fast filter.
+  cli::CTokenReader reader(STDIN_FILENO, kBlock, kMaxToken,
+                           isatty(STDIN_FILENO) ? &out : nullptr);
+  return ConvertAll(reader, line.conversion, out, output);
+}

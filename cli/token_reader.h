@@ -1,0 +1,53 @@
+// Whitespace-separated tokens from a file descriptor, in bounded memory:
+// a token longer than the limit is reported as too long and skipped, and
+// reading goes on after it.
+#ifndef CLI_TOKEN_READER_H
+#define CLI_TOKEN_READER_H
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace cli {
+
+class CTokenReader {
+ public:
+  enum class Result {
+    kToken,    // `token` holds the next token
+    kTooLong,  // the next token was longer than the limit; `token` holds
+               // its first nMaxToken bytes, the rest was skipped
+    kEnd,      // the input has ended
+    kError,    // read(2) failed; Error() tells why
+  };
+
+  // Reads `nFd` in blocks of `nBlock` bytes, keeping at most `nMaxToken`
+  // bytes of a token. `pTie`, when not null, is flushed before every read,
+  // as std::cin flushes std::cout, so that answers are seen before the
+  // program waits for more input.
+  CTokenReader(int nFd, std::size_t nBlock, std::size_t nMaxToken,
+               std::ostream* pTie);
+
+  // Blanks, tabs, CR, LF, vertical tabs and form feeds separate tokens.
+  [[nodiscard]] Result Next(std::string& token);
+
+  // The errno of the failed read, once Next() has returned kError.
+  [[nodiscard]] int Error() const noexcept { return nError_; }
+
+ private:
+  // Reads the next block; false at the end of input or on an error.
+  bool Fill();
+
+  int nFd_;
+  std::size_t nBlock_;
+  std::size_t nMaxToken_;
+  std::ostream* pTie_;
+  std::unique_ptr<char[]> buffer_;
+  const char* pNext_ = nullptr;  // the unread part of the block
+  const char* pEnd_ = nullptr;
+  int nError_ = 0;
+};
+
+}  // namespace cli
+
+#endif  // CLI_TOKEN_READER_H

@@ -1,0 +1,76 @@
+// Tokens come out the same whatever the block size, a token longer than the
+// limit is reported once and skipped, and a read error is told apart from
+// the end of input.
+#include "token_reader.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A descriptor that reads back `bytes`.
+int InputOf(const std::string& bytes) {
+  const int fd = memfd_create("input", 0);
+  EXPECT_EQ(write(fd, bytes.data(), bytes.size()),
+            static_cast<ssize_t>(bytes.size()));
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+using Result = cli::CTokenReader::Result;
+
+std::vector<std::pair<Result, std::string>> ReadAll(const std::string& bytes,
+                                                    std::size_t nBlock,
+                                                    std::size_t nMaxToken) {
+  const int fd = InputOf(bytes);
+  cli::CTokenReader reader(fd, nBlock, nMaxToken, nullptr);
+  std::vector<std::pair<Result, std::string>> results;
+  std::string token;
+  for (Result result; (result = reader.Next(token)) != Result::kEnd;) {
+    results.emplace_back(result, token);
+    if (result == Result::kError) break;
+  }
+  close(fd);
+  return results;
+}
+
+TEST(TokenReader, SplitsAtEveryKindOfWhitespaceWhateverTheBlockSize) {
+  using namespace std::string_literals;
+  const std::string input = "  xiv\t2026\r\n\v\fM\0X \n12"s;
+  const std::vector<std::pair<Result, std::string>> expected = {
+      {Result::kToken, "xiv"},
+      {Result::kToken, "2026"},
+      {Result::kToken, std::string("M\0X", 3)},
+      {Result::kToken, "12"}};
+  for (const std::size_t nBlock : {1u, 2u, 3u, 7u, 4096u}) {
+    SCOPED_TRACE(nBlock);
+    EXPECT_EQ(ReadAll(input, nBlock, 100), expected);
+  }
+}
+
+TEST(TokenReader, ReportsATooLongTokenAndGoesOn) {
+  for (const std::size_t nBlock : {1u, 3u, 4096u}) {
+    SCOPED_TRACE(nBlock);
+    const std::vector<std::pair<Result, std::string>> expected = {
+        {Result::kToken, "IIII"},
+        {Result::kTooLong, "MMMM"},
+        {Result::kToken, "V"},
+        {Result::kTooLong, "XXXX"}};
+    EXPECT_EQ(ReadAll("IIII MMMMM V XXXXXXXXXXXX", nBlock, 4), expected);
+  }
+}
+
+TEST(TokenReader, TellsAReadErrorFromTheEnd) {
+  cli::CTokenReader reader(-1, 16, 16, nullptr);
+  std::string token;
+  EXPECT_EQ(reader.Next(token), Result::kError);
+  EXPECT_EQ(reader.Error(), EBADF);
+  EXPECT_EQ(ReadAll("", 16, 16).size(), 0u);
+}
+
+}  // namespace
