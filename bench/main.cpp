@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
       {"BM_Extract_CTessel", "BM_Extract_Plain", 0},
       {"BM_Insert_CTessel", "BM_Insert_Plain", 0},
       {"BM_Program_Roman", "BM_Program_BytesOnly", 1.3},
+      {"BM_Filter_Numeral_ToRoman", "BM_Filter_Plain_ToRoman", 1.5},
+      {"BM_Filter_Numeral_ToNumber", "BM_Filter_Plain_ToNumber", 1.5},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

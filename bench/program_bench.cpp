@@ -1,16 +1,13 @@
 // The self test in process, and the whole program against a program that
 // only writes the same bytes with the same flushes.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ostream>
 #include <streambuf>
 
+#include "run_to_end.h"
 #include "self_test.h"
 
 namespace {
@@ -29,34 +26,6 @@ void BM_SelfTest(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_SelfTest)->Unit(benchmark::kMicrosecond);
-
-// Runs `szProgram` with standard input from `szInput` and standard output
-// on /dev/null until it ends; returns the peak resident memory in MiB of the
-// last run, or a negative value when a run did not end cleanly.
-double RunToEnd(benchmark::State& state, const char* szProgram,
-                const char* szInput) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, szInput, O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(szProgram), nullptr};
-  double dPeakMegabytes = 0;
-  for (auto _ : state) {
-    pid_t pid = 0;
-    int status = 0;
-    rusage usage{};
-    if (posix_spawn(&pid, szProgram, &actions, nullptr, argv, environ) != 0 ||
-        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the program did not run to a clean end");
-      dPeakMegabytes = -1;
-      break;
-    }
-    dPeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return dPeakMegabytes;
-}
 
 // From start to the banner and on to the end of an empty input.
 void BM_Program_Roman(benchmark::State& state) {

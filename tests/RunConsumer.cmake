@@ -27,7 +27,8 @@ endfunction()
 
 run("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 include(GNUInstallDirs)
-foreach(file bin/roman ${CMAKE_INSTALL_MANDIR}/man1/roman.1
+foreach(file bin/roman bin/numeral ${CMAKE_INSTALL_MANDIR}/man1/roman.1
+    ${CMAKE_INSTALL_MANDIR}/man1/numeral.1
     ${CMAKE_INSTALL_INCLUDEDIR}/numeral/tessel.h
     ${CMAKE_INSTALL_LIBDIR}/cmake/numeral/numeralConfig.cmake)
   if(NOT EXISTS "${prefix}/${file}")

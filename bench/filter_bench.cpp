@@ -1,0 +1,99 @@
+// numeral as a filter, against a plain table-driven filter that reads and
+// writes the same bytes: a million integers from 1 to 3999, then their
+// numerals, from a file on standard input to /dev/null.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "run_to_end.h"
+#include "support/plain_numerals.h"
+
+namespace {
+
+constexpr int kValues = 1'000'000;
+
+// The two input files, written once and removed at exit.
+class CFilterInputs {
+ public:
+  CFilterInputs() {
+    std::mt19937 random(3999);
+    std::uniform_int_distribution<int> values(1, 3999);
+    std::string integers, numerals;
+    for (int i = 0; i < kValues; ++i) {
+      const int n = values(random);
+      integers += std::to_string(n) + '\n';
+      numerals += plain::Write(n) + '\n';
+    }
+    integers_ = Write(integers);
+    numerals_ = Write(numerals);
+  }
+  ~CFilterInputs() {
+    unlink(integers_.c_str());
+    unlink(numerals_.c_str());
+  }
+  CFilterInputs(const CFilterInputs&) = delete;
+  CFilterInputs& operator=(const CFilterInputs&) = delete;
+
+  [[nodiscard]] const char* Integers() const { return integers_.c_str(); }
+  [[nodiscard]] const char* Numerals() const { return numerals_.c_str(); }
+
+ private:
+  static std::string Write(const std::string& text) {
+    char szPath[] = "/tmp/roman_filter_bench_XXXXXX";
+    const int fd = mkstemp(szPath);
+    if (fd < 0 || write(fd, text.data(), text.size()) !=
+                      static_cast<ssize_t>(text.size())) {
+      std::perror("roman_bench: cannot write the filter input");
+      std::exit(1);
+    }
+    close(fd);
+    return szPath;
+  }
+
+  std::string integers_;
+  std::string numerals_;
+};
+
+const CFilterInputs& Inputs() {
+  static const CFilterInputs inputs;
+  return inputs;
+}
+
+void SetItems(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * kValues);
+}
+
+void BM_Filter_Numeral_ToRoman(benchmark::State& state) {
+  RunToEnd(state, NUMERAL_PROGRAM, Inputs().Integers());
+  SetItems(state);
+}
+void BM_Filter_Plain_ToRoman(benchmark::State& state) {
+  RunToEnd(state, PLAIN_FILTER_PROGRAM, Inputs().Integers());
+  SetItems(state);
+}
+void BM_Filter_Numeral_ToNumber(benchmark::State& state) {
+  RunToEnd(state, NUMERAL_PROGRAM, Inputs().Numerals());
+  SetItems(state);
+}
+void BM_Filter_Plain_ToNumber(benchmark::State& state) {
+  RunToEnd(state, PLAIN_FILTER_PROGRAM, Inputs().Numerals());
+  SetItems(state);
+}
+BENCHMARK(BM_Filter_Numeral_ToRoman)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter_Plain_ToRoman)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter_Numeral_ToNumber)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter_Plain_ToNumber)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "run_to_end.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+double RunToEnd(benchmark::State& state, const char* szProgram,
+                const char* szInput) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, szInput, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(szProgram), nullptr};
+  double dPeakMegabytes = 0;
+  for (auto _ : state) {
+    pid_t pid = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&pid, szProgram, &actions, nullptr, argv, environ) != 0 ||
+        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program did not run to a clean end");
+      dPeakMegabytes = -1;
+      break;
+    }
+    dPeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return dPeakMegabytes;
+}

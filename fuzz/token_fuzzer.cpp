@@ -1,0 +1,118 @@
+// numeral's token handling over any input: the reader splits it as a plain
+// split at whitespace would, whatever the block size and token limit, and
+// every token either converts to an answer that converts back to the same
+// value, or is refused with a message that names it.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert.h"
+#include "fuzz_check.h"
+#include "numeral/tessel.h"
+#include "token_reader.h"
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+struct CExpected {
+  std::string token;
+  bool bTooLong;
+};
+
+std::vector<CExpected> PlainSplit(const std::string& input,
+                                  std::size_t nMaxToken) {
+  std::vector<CExpected> tokens;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    if (IsSpace(input[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < input.size() && !IsSpace(input[j])) ++j;
+    const std::size_t nLength = j - i;
+    tokens.push_back({input.substr(i, std::min(nLength, nMaxToken)),
+                      nLength > nMaxToken});
+    i = j;
+  }
+  return tokens;
+}
+
+// The answer converted back: a numeral answer reads back to the integer of
+// the token, a decimal answer is the value of the numeral token.
+void CheckAnswer(const std::string& token, const std::string& answer,
+                 const cli::CConversion& conversion) {
+  FuzzCheck(!answer.empty() && answer.back() == '\n' &&
+                answer.find('\n') == answer.size() - 1,
+            "one answer line");
+  const std::string text = answer.substr(0, answer.size() - 1);
+  const bool bDecimal = text.find_first_not_of("-0123456789") ==
+                            std::string::npos &&
+                        !text.empty();
+  if (bDecimal) {
+    const std::int32_t nValue = CTessel::RomanToArabic(token.c_str());
+    FuzzCheck(std::to_string(nValue) == text, "decimal answer is the value");
+    if (conversion.bStrict) {
+      CTessel standard(nValue);
+      std::string upper = standard.GetRoman();
+      std::string lower;
+      for (const char c : upper)
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+      FuzzCheck(token == upper || token == lower, "strict means standard");
+    }
+  } else {
+    const std::string digits = token[0] == '+' ? token.substr(1) : token;
+    FuzzCheck(std::to_string(CTessel::RomanToArabic(text.c_str())) ==
+                  std::to_string(std::stoll(digits)),
+              "numeral answer reads back to the integer");
+  }
+}
+
+}  // namespace
+
+// The first byte picks the options, the next two the block size and the
+// token limit; the rest is the input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size < 3) return 0;
+  cli::CConversion conversion;
+  conversion.eDirection = static_cast<cli::Direction>(data[0] % 3);
+  conversion.bStrict = (data[0] & 4) != 0;
+  conversion.bLower = (data[0] & 8) != 0;
+  const std::size_t nBlock = 1 + data[1] % 16;
+  const std::size_t nMaxToken = 1 + data[2] % 64;
+  const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
+
+  const int fd = memfd_create("input", 0);
+  FuzzCheck(fd >= 0 && write(fd, input.data(), input.size()) ==
+                           static_cast<ssize_t>(input.size()) &&
+                lseek(fd, 0, SEEK_SET) == 0,
+            "input descriptor");
+  cli::CTokenReader reader(fd, nBlock, nMaxToken, nullptr);
+  std::string token, answer, error;
+  for (const CExpected& expected : PlainSplit(input, nMaxToken)) {
+    const cli::CTokenReader::Result result = reader.Next(token);
+    FuzzCheck(token == expected.token, "token as a plain split gives it");
+    FuzzCheck((result == cli::CTokenReader::Result::kTooLong) ==
+                  expected.bTooLong,
+              "too long exactly when over the limit");
+    answer.clear();
+    if (cli::Convert(token, conversion, answer, error)) {
+      CheckAnswer(token, answer, conversion);
+    } else {
+      FuzzCheck(answer.empty(), "no answer for a refused token");
+      FuzzCheck(error.starts_with(cli::Quote(token)), "message names token");
+    }
+  }
+  FuzzCheck(reader.Next(token) == cli::CTokenReader::Result::kEnd,
+            "nothing after the last token");
+  close(fd);
+  return 0;
+}
