@@ -37,8 +37,13 @@ void RatioReporter::PrintRatios() const {
   for (const RatioTarget& t : targets_) {
     const auto project = nanosPerItem_.find(t.project);
     const auto baseline = nanosPerItem_.find(t.baseline);
-    if (project == nanosPerItem_.end() || baseline == nanosPerItem_.end())
-      continue;  // filtered out of this run
+    // A row is never dropped: one that this run did not measure (filtered
+    // out, or failed) says so.
+    if (project == nanosPerItem_.end() || baseline == nanosPerItem_.end()) {
+      std::printf("%-40s %-34s %8s %8s\n", t.project.c_str(),
+                  t.baseline.c_str(), "missing", "-");
+      continue;
+    }
     const double dRatio = project->second / baseline->second;
     if (t.dMaxRatio == 0) {
       std::printf("%-40s %-34s %8.2f %8s\n", t.project.c_str(),

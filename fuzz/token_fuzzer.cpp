@@ -38,8 +38,8 @@ std::vector<CExpected> PlainSplit(const std::string& input,
     std::size_t j = i;
     while (j < input.size() && !IsSpace(input[j])) ++j;
     const std::size_t nLength = j - i;
-    tokens.push_back({input.substr(i, std::min(nLength, nMaxToken)),
-                      nLength > nMaxToken});
+    tokens.push_back(
+        {input.substr(i, std::min(nLength, nMaxToken)), nLength > nMaxToken});
     i = j;
   }
   return tokens;
@@ -53,9 +53,9 @@ void CheckAnswer(const std::string& token, const std::string& answer,
                 answer.find('\n') == answer.size() - 1,
             "one answer line");
   const std::string text = answer.substr(0, answer.size() - 1);
-  const bool bDecimal = text.find_first_not_of("-0123456789") ==
-                            std::string::npos &&
-                        !text.empty();
+  const bool bDecimal =
+      text.find_first_not_of("-0123456789") == std::string::npos &&
+      !text.empty();
   if (bDecimal) {
     const std::int32_t nValue = CTessel::RomanToArabic(token.c_str());
     FuzzCheck(std::to_string(nValue) == text, "decimal answer is the value");
@@ -91,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
 
   const int fd = memfd_create("input", 0);
-  FuzzCheck(fd >= 0 && write(fd, input.data(), input.size()) ==
-                           static_cast<ssize_t>(input.size()) &&
+  FuzzCheck(fd >= 0 &&
+                write(fd, input.data(), input.size()) ==
+                    static_cast<ssize_t>(input.size()) &&
                 lseek(fd, 0, SEEK_SET) == 0,
             "input descriptor");
   cli::CTokenReader reader(fd, nBlock, nMaxToken, nullptr);
@@ -100,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (const CExpected& expected : PlainSplit(input, nMaxToken)) {
     const cli::CTokenReader::Result result = reader.Next(token);
     FuzzCheck(token == expected.token, "token as a plain split gives it");
-    FuzzCheck((result == cli::CTokenReader::Result::kTooLong) ==
-                  expected.bTooLong,
-              "too long exactly when over the limit");
+    FuzzCheck(
+        (result == cli::CTokenReader::Result::kTooLong) == expected.bTooLong,
+        "too long exactly when over the limit");
     answer.clear();
     if (cli::Convert(token, conversion, answer, error)) {
       CheckAnswer(token, answer, conversion);

@@ -36,8 +36,7 @@ void ReportError(std::string_view program, std::string_view message) {
   static_cast<void>(WriteAll(STDERR_FILENO, line.data(), line.size()));
 }
 
-void ReportError(std::string_view program, std::string_view what,
-                 int nError) {
+void ReportError(std::string_view program, std::string_view what, int nError) {
   ReportError(program, std::string(what) + ": " + std::strerror(nError));
 }
 

@@ -2,9 +2,9 @@
 // the integer form does the work; the CTessel and text forms reduce their
 // operand to a value first and call it. A text operand is read in full before
 // anything changes, so a bad text leaves the object as it was.
-#include <cstdint>
-
 #include "numeral/tessel.h"
+
+#include <cstdint>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Stream insertion and extraction of a CTessel as numeral text.
+#include "numeral/tessel.h"
+
 #include <istream>
 #include <ostream>
-
-#include "numeral/tessel.h"
 
 std::ostream& operator<<(std::ostream& os, CTessel& tessel) {
   return os << tessel.GetRoman();

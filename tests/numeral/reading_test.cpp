@@ -76,7 +76,7 @@ TEST(CTesselReading, RejectsCharactersOutsideTheNotationLeavingValue) {
   };
   for (const std::string& text : kCases) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(CTessel::RomanToArabic(text.c_str()), Bad);
+    EXPECT_THROW(static_cast<void>(CTessel::RomanToArabic(text.c_str())), Bad);
     EXPECT_THROW(CTessel{text.c_str()}, Bad);
     CTessel t(42);
     EXPECT_THROW(t.SetRoman(text.c_str()), Bad);
@@ -98,7 +98,7 @@ TEST(CTesselReading, MapsEachCharacterToItsValue) {
     const char c = static_cast<char>(byte);
     if (kValid.find(c) != std::string::npos) continue;
     SCOPED_TRACE(byte);
-    EXPECT_THROW(CTessel::RomanCharToArabic(c), Bad);
+    EXPECT_THROW(static_cast<void>(CTessel::RomanCharToArabic(c)), Bad);
   }
 }
 

@@ -111,7 +111,7 @@ TEST(CTesselWriting, MapsTheSevenValuesToUpperCaseCharacters) {
     EXPECT_EQ(CTessel::ArabicToRomanChar(kValues[i]), kChars[i]);
   for (const std::int32_t nOther :
        {0, 2, 4, 9, 13, 14, 1001, 1013, -1, kMin, kMax})
-    EXPECT_THROW(CTessel::ArabicToRomanChar(nOther),
+    EXPECT_THROW(static_cast<void>(CTessel::ArabicToRomanChar(nOther)),
                  CTessel::EBadRomanInputException)
         << nOther;
 }

@@ -46,8 +46,10 @@
 
 class CTessel {
  public:
-  // Thrown, by value, when a text holds a character that is not a numeral
-  // character, or when a value has no numeral form. The type is the message.
+  // Thrown, by value, for one of three causes: a text holds a character
+  // outside the notation; a text's value lies outside the 32-bit range; or a
+  // value has no numeral form (INT32_MIN as a whole numeral, anything but
+  // the seven numeral values as one character). The type is the message.
   class EBadRomanInputException {};
 
   // Construction. No constructor makes a numeral text; the text form reads
@@ -63,24 +65,26 @@ class CTessel {
   // Accessors. GetRoman() writes the current value afresh on every call (see
   // ArabicToRoman() for what it throws and for the lifetime of the result).
   // SetRoman() reads `szText` and leaves the value unchanged when it throws.
-  std::int32_t GetArabic() const noexcept { return nValue; }
+  [[nodiscard]] std::int32_t GetArabic() const noexcept { return nValue; }
   void SetArabic(std::int32_t nNew) noexcept { nValue = nNew; }
   const char* GetRoman();
   void SetRoman(const char* szText);
 
-  // Conversions between numeral characters, values and texts.
-  //
-  // RomanCharToArabic: the value of one numeral character (I i 1, V v 5, X x,
-  // L l, C c, D d, M m); throws EBadRomanInputException for any other.
-  // ArabicToRomanChar: the upper-case character for 1, 5, 10, 50, 100, 500 or
-  // 1000; throws EBadRomanInputException for any other value.
-  // NearestRomanValue: the one of those seven values nearest to `nArabic`,
-  // the larger one on a tie; 1000 for everything from 750 up.
-  // RomanToArabic: the value of a whole text, read by the rule above.
-  static std::int32_t RomanCharToArabic(char cRomanChar);
-  static char ArabicToRomanChar(std::int32_t nArabic);
-  static std::int32_t NearestRomanValue(std::int32_t nArabic) noexcept;
-  static std::int32_t RomanToArabic(const char* szText);
+  // The value of one numeral character (I i 1, V v 5, X x, L l, C c, D d,
+  // M m); throws EBadRomanInputException for any other character.
+  [[nodiscard]] static std::int32_t RomanCharToArabic(char cRomanChar);
+  // The upper-case character for 1, 5, 10, 50, 100, 500 or 1000; throws
+  // EBadRomanInputException for any other value.
+  [[nodiscard]] static char ArabicToRomanChar(std::int32_t nArabic);
+  // The one of the seven numeral values nearest to `nArabic`, the larger one
+  // on a tie: 1 for 1 and 2, 5 for 3 to 7, 10 for 8 to 29, 50 for 30 to 74,
+  // 100 for 75 to 299, 500 for 300 to 749, and 1000 from 750 up.
+  [[nodiscard]] static std::int32_t NearestRomanValue(
+      std::int32_t nArabic) noexcept;
+  // The value of a whole text, read by the rule above; null gives 0. Throws
+  // EBadRomanInputException for a character outside the notation or a value
+  // outside the 32-bit range.
+  [[nodiscard]] static std::int32_t RomanToArabic(const char* szText);
 
   // Writes `nArabic` as numeral text, makes it this object's text and returns
   // it; the previous text is freed. Throws EBadRomanInputException for
@@ -104,12 +108,12 @@ class CTessel {
   CTessel& operator-=(const CTessel& other) noexcept;
   CTessel& operator-=(const std::int32_t& nRight) noexcept;
   CTessel& operator-=(const char* szRight);
-  CTessel operator+(const CTessel& other) const noexcept;
-  CTessel operator+(const std::int32_t& nRight) const noexcept;
-  CTessel operator+(const char* szRight) const;
-  CTessel operator-(const CTessel& other) const noexcept;
-  CTessel operator-(const std::int32_t& nRight) const noexcept;
-  CTessel operator-(const char* szRight) const;
+  [[nodiscard]] CTessel operator+(const CTessel& other) const noexcept;
+  [[nodiscard]] CTessel operator+(const std::int32_t& nRight) const noexcept;
+  [[nodiscard]] CTessel operator+(const char* szRight) const;
+  [[nodiscard]] CTessel operator-(const CTessel& other) const noexcept;
+  [[nodiscard]] CTessel operator-(const std::int32_t& nRight) const noexcept;
+  [[nodiscard]] CTessel operator-(const char* szRight) const;
 
   // Increment and decrement, wrapping. The postfix forms return a copy of the
   // object as it was (without numeral text).
@@ -119,33 +123,35 @@ class CTessel {
   CTessel operator--(int) noexcept;
 
   // Comparison operators, on the values.
-  bool operator==(const CTessel& other) const noexcept;
-  bool operator==(std::int32_t nRight) const noexcept;
-  bool operator==(const char* szRight) const;
-  bool operator!=(const CTessel& other) const noexcept;
-  bool operator!=(std::int32_t nRight) const noexcept;
-  bool operator!=(const char* szRight) const;
-  bool operator<(const CTessel& other) const noexcept;
-  bool operator<(std::int32_t nRight) const noexcept;
-  bool operator<(const char* szRight) const;
-  bool operator>(const CTessel& other) const noexcept;
-  bool operator>(std::int32_t nRight) const noexcept;
-  bool operator>(const char* szRight) const;
-  bool operator<=(const CTessel& other) const noexcept;
-  bool operator<=(std::int32_t nRight) const noexcept;
-  bool operator<=(const char* szRight) const;
-  bool operator>=(const CTessel& other) const noexcept;
-  bool operator>=(std::int32_t nRight) const noexcept;
-  bool operator>=(const char* szRight) const;
+  [[nodiscard]] bool operator==(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator==(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator==(const char* szRight) const;
+  [[nodiscard]] bool operator!=(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator!=(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator!=(const char* szRight) const;
+  [[nodiscard]] bool operator<(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator<(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator<(const char* szRight) const;
+  [[nodiscard]] bool operator>(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator>(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator>(const char* szRight) const;
+  [[nodiscard]] bool operator<=(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator<=(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator<=(const char* szRight) const;
+  [[nodiscard]] bool operator>=(const CTessel& other) const noexcept;
+  [[nodiscard]] bool operator>=(std::int32_t nRight) const noexcept;
+  [[nodiscard]] bool operator>=(const char* szRight) const;
 
  private:
   std::int32_t nValue = 0;
   char* szRoman = nullptr;  // Owned; null until the first write.
 };
 
-// Writes the numeral text of `tessel` (rebuilding its text through GetRoman())
-// and nothing else: no spaces, no line end. The stream's width and fill apply.
-// Throws EBadRomanInputException for INT32_MIN, writing nothing.
+// Writes the numeral text of `tessel` and nothing else: no spaces, no line
+// end. The stream's width and fill apply. The reference is not const because
+// writing rebuilds the object's text through GetRoman(), which frees the one
+// a previous GetRoman() returned. Throws EBadRomanInputException for
+// INT32_MIN, writing nothing.
 std::ostream& operator<<(std::ostream& os, CTessel& tessel);
 
 // Reads one whitespace-delimited token and assigns it to `tessel` as numeral
