@@ -8,23 +8,16 @@
 #include <string_view>
 
 #include "numeral/tessel.h"
+#include "texts.h"
 
 namespace {
+
+using namespace texts;
 
 constexpr std::size_t kBannerWidth = 79;
 constexpr std::string_view kTitle =
     "Roman numeral converter: numerals to numbers and back";
 static_assert(kTitle.size() + 4 <= kBannerWidth);
-
-constexpr std::string_view kNumeralPrompt =
-    "Please type in a roman number, eg CXXIII (i = quit, any case): ";
-constexpr std::string_view kNumeralAnswer = "The number in arabic notation is ";
-constexpr std::string_view kNumeralError =
-    "You made an error, this is not roman notation!";
-constexpr std::string_view kIntegerPrompt =
-    "Please type in an arabic number, eg 123 (1 = quit): ";
-constexpr std::string_view kIntegerAnswer = "The number in roman notation is ";
-constexpr std::string_view kFarewell = "Thank you, please come again!";
 
 // The one value that has no numeral: its magnitude does not fit.
 constexpr int kNoNumeral = std::numeric_limits<int>::min();

@@ -9,6 +9,7 @@
 #include "dialogue.h"
 #include "fuzz_check.h"
 #include "self_test.h"
+#include "texts.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
             "ends with the farewell");
   const std::string output = out.str();
   FuzzCheck(output.starts_with(StartOutput()), "self test and banner first");
-  FuzzCheck(output.ends_with("Thank you, please come again!\n"),
+  FuzzCheck(output.ends_with(std::string(texts::kFarewell) + '\n'),
             "farewell last");
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "dialogue.h"
 #include "self_test.h"
+#include "texts.h"
 
 namespace {
 
@@ -75,10 +76,8 @@ class TerminalInput : public std::streambuf {
   const TerminalOutput& output_;
 };
 
-const std::string kNumeralPrompt =
-    "Please type in a roman number, eg CXXIII (i = quit, any case): ";
-const std::string kIntegerPrompt =
-    "Please type in an arabic number, eg 123 (1 = quit): ";
+const std::string kNumeralPrompt(texts::kNumeralPrompt);
+const std::string kIntegerPrompt(texts::kIntegerPrompt);
 
 TEST(ConverterDialogue, ShowsEachPromptBeforeWaitingAndFlushesEveryLine) {
   TerminalOutput outputBuffer;

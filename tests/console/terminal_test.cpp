@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+#include "texts.h"
+
 namespace {
 
 // How long to wait for text that should appear at once: long enough never to
@@ -98,11 +100,9 @@ std::string StartOutput() {
   return OnTerminal(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
-const std::string kNumeralPrompt =
-    "Please type in a roman number, eg CXXIII (i = quit, any case): ";
-const std::string kIntegerPrompt =
-    "Please type in an arabic number, eg 123 (1 = quit): ";
-const std::string kFarewell = "Thank you, please come again!\r\n";
+const std::string kNumeralPrompt(texts::kNumeralPrompt);
+const std::string kIntegerPrompt(texts::kIntegerPrompt);
+const std::string kFarewell = std::string(texts::kFarewell) + "\r\n";
 
 TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
   TerminalSession session;
@@ -116,12 +116,13 @@ TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
   ASSERT_TRUE(session.WaitFor(kIntegerPrompt));
   session.Type("\x04");  // and for the integer read: the dialogue ends
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(session.Screen(),
-            StartOutput() + kNumeralPrompt + "xiv\r\n" +
-                "The number in arabic notation is 14\r\n" + kIntegerPrompt +
-                "1998\r\n" + "The number in roman notation is MCMXCVIII\r\n" +
-                kNumeralPrompt + "The number in arabic notation is 0\r\n" +
-                kIntegerPrompt + kFarewell);
+  EXPECT_EQ(session.Screen(), StartOutput() + kNumeralPrompt + "xiv\r\n" +
+                                  std::string(texts::kNumeralAnswer) +
+                                  "14\r\n" + kIntegerPrompt + "1998\r\n" +
+                                  std::string(texts::kIntegerAnswer) +
+                                  "MCMXCVIII\r\n" + kNumeralPrompt +
+                                  std::string(texts::kNumeralAnswer) + "0\r\n" +
+                                  kIntegerPrompt + kFarewell);
 }
 
 TEST(ConverterAtTerminal, QuitsWhenTheNumeralIsOne) {
