@@ -19,7 +19,7 @@ constexpr std::string_view kProgram = "numeral";
 // Large enough for the longest numeral that CTessel writes (2,147,483,647 is
 // 2,147,497 characters) and twice that, small enough to keep memory bounded.
 constexpr std::size_t kMaxToken = std::size_t{4} << 20;
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
 constexpr std::string_view kHelp =
     R"(Usage: numeral [OPTION]... [VALUE]...

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 
@@ -11,8 +12,9 @@ int main() {
   // The console through buffers of the program's own, which keep the reason
   // when a read or write fails. Every line and prompt is flushed anyway, so
   // the output buffer only gathers the pieces of one line.
-  io::CFdOutputBuffer output(STDOUT_FILENO, 64 * 1024);
-  io::CFdInputBuffer input(STDIN_FILENO, 64 * 1024);
+  constexpr std::size_t kBlock = std::size_t{64} * 1024;
+  io::CFdOutputBuffer output(STDOUT_FILENO, kBlock);
+  io::CFdInputBuffer input(STDIN_FILENO, kBlock);
   std::ostream out(&output);
   std::istream in(&input);
   in.tie(&out);
