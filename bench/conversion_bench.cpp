@@ -42,7 +42,7 @@ std::vector<std::string> NonCanonical() {
   std::vector<std::string> texts;
   for (int n = 1; n <= kLast; ++n) {
     std::string text;
-    int rest = n;
+    int nRest = n;
     for (const auto& [nValue, cChar] : {std::pair{1000, 'M'},
                                         {500, 'D'},
                                         {100, 'C'},
@@ -50,8 +50,8 @@ std::vector<std::string> NonCanonical() {
                                         {10, 'X'},
                                         {5, 'V'},
                                         {1, 'I'}}) {
-      text.append(static_cast<std::size_t>(rest / nValue), cChar);
-      rest %= nValue;
+      text.append(static_cast<std::size_t>(nRest / nValue), cChar);
+      nRest %= nValue;
     }
     texts.push_back(text);
   }

@@ -44,13 +44,13 @@ class CFilterInputs {
  private:
   static std::string Write(const std::string& text) {
     char szPath[] = "/tmp/roman_filter_bench_XXXXXX";
-    const int fd = mkstemp(szPath);
-    if (fd < 0 || write(fd, text.data(), text.size()) !=
-                      static_cast<ssize_t>(text.size())) {
+    const int nFd = mkstemp(szPath);
+    if (nFd < 0 || write(nFd, text.data(), text.size()) !=
+                       static_cast<ssize_t>(text.size())) {
       std::perror("roman_bench: cannot write the filter input");
       std::exit(1);
     }
-    close(fd);
+    close(nFd);
     return szPath;
   }
 

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter({
+  CRatioReporter reporter({
       {"BM_Write_CTessel", "BM_Write_Plain", 3.0},
       {"BM_Write_CTessel", "BM_Write_PlainFreshBuffer", 0},
       {"BM_Read_CTessel_Standard", "BM_Read_Plain_Standard", 2.0},

@@ -13,14 +13,14 @@
 namespace {
 
 // Discards everything, the way /dev/null would, but in process.
-class NullBuffer : public std::streambuf {
+class CNullBuffer : public std::streambuf {
  protected:
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
 void BM_SelfTest(benchmark::State& state) {
-  NullBuffer buffer;
+  CNullBuffer buffer;
   std::ostream out(&buffer);
   for (auto _ : state) benchmark::DoNotOptimize(SelfTest(out));
   state.SetItemsProcessed(state.iterations() * 2000);
@@ -41,13 +41,13 @@ BENCHMARK(BM_Program_BytesOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 // answer is 2.1 million characters long.
 void BM_Program_LargestValue(benchmark::State& state) {
   char szPath[] = "/tmp/roman_bench_XXXXXX";
-  const int fd = mkstemp(szPath);
+  const int nFd = mkstemp(szPath);
   const char kInput[] = "v\n2147483647\ni\n";
-  if (fd < 0 || write(fd, kInput, sizeof kInput - 1) != sizeof kInput - 1) {
+  if (nFd < 0 || write(nFd, kInput, sizeof kInput - 1) != sizeof kInput - 1) {
     state.SkipWithError("cannot write the input file");
     return;
   }
-  close(fd);
+  close(nFd);
   state.counters["peak_rss_MiB"] = RunToEnd(state, ROMAN_PROGRAM, szPath);
   unlink(szPath);
 }

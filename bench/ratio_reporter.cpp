@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <utility>
 
-RatioReporter::RatioReporter(std::vector<RatioTarget> targets)
+CRatioReporter::CRatioReporter(std::vector<CRatioTarget> targets)
     : targets_(std::move(targets)) {}
 
-void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+void CRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     // A single run stands for itself; of repeated runs the median counts.
@@ -31,10 +31,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-void RatioReporter::PrintRatios() const {
+void CRatioReporter::PrintRatios() const {
   std::printf("\n%-40s %-34s %8s %8s\n", "project", "baseline", "ratio",
               "target");
-  for (const RatioTarget& t : targets_) {
+  for (const CRatioTarget& t : targets_) {
     const auto project = nanosPerItem_.find(t.project);
     const auto baseline = nanosPerItem_.find(t.baseline);
     // A row is never dropped: one that this run did not measure (filtered

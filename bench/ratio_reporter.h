@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-struct RatioTarget {
+struct CRatioTarget {
   std::string project;   // benchmark name of the project's figure
   std::string baseline;  // benchmark name it is measured against
   double dMaxRatio;      // the target, at most this many times the baseline;
                          // 0 where the figure is shown without a target
 };
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class CRatioReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(std::vector<RatioTarget> targets);
+  explicit CRatioReporter(std::vector<CRatioTarget> targets);
   void ReportRuns(const std::vector<Run>& runs) override;
   // Prints the ratio table; with repetitions it uses the medians.
   void PrintRatios() const;
 
  private:
-  std::vector<RatioTarget> targets_;
+  std::vector<CRatioTarget> targets_;
   std::map<std::string, double> nanosPerItem_;  // by benchmark name
 };
 

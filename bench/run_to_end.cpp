@@ -15,12 +15,12 @@ double RunToEnd(benchmark::State& state, const char* szProgram,
   char* argv[] = {const_cast<char*>(szProgram), nullptr};
   double dPeakMegabytes = 0;
   for (auto _ : state) {
-    pid_t pid = 0;
-    int status = 0;
+    pid_t nPid = 0;
+    int nStatus = 0;
     rusage usage{};
-    if (posix_spawn(&pid, szProgram, &actions, nullptr, argv, environ) != 0 ||
-        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (posix_spawn(&nPid, szProgram, &actions, nullptr, argv, environ) != 0 ||
+        wait4(nPid, &nStatus, 0, &usage) != nPid || !WIFEXITED(nStatus) ||
+        WEXITSTATUS(nStatus) != 0) {
       state.SkipWithError("the program did not run to a clean end");
       dPeakMegabytes = -1;
       break;

@@ -90,13 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::size_t nMaxToken = 1 + data[2] % 64;
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-  const int fd = memfd_create("input", 0);
-  FuzzCheck(fd >= 0 &&
-                write(fd, input.data(), input.size()) ==
+  const int nFd = memfd_create("input", 0);
+  FuzzCheck(nFd >= 0 &&
+                write(nFd, input.data(), input.size()) ==
                     static_cast<ssize_t>(input.size()) &&
-                lseek(fd, 0, SEEK_SET) == 0,
+                lseek(nFd, 0, SEEK_SET) == 0,
             "input descriptor");
-  cli::CTokenReader reader(fd, nBlock, nMaxToken, nullptr);
+  cli::CTokenReader reader(nFd, nBlock, nMaxToken, nullptr);
   std::string token, answer, error;
   for (const CExpected& expected : PlainSplit(input, nMaxToken)) {
     const cli::CTokenReader::Result result = reader.Next(token);
@@ -114,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   FuzzCheck(reader.Next(token) == cli::CTokenReader::Result::kEnd,
             "nothing after the last token");
-  close(fd);
+  close(nFd);
   return 0;
 }

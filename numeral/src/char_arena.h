@@ -13,11 +13,11 @@
 
 namespace numeral_detail {
 
-class CharArena {
+class CCharArena {
  public:
-  CharArena() = default;
-  CharArena(const CharArena&) = delete;
-  CharArena& operator=(const CharArena&) = delete;
+  CCharArena() = default;
+  CCharArena(const CCharArena&) = delete;
+  CCharArena& operator=(const CCharArena&) = delete;
 
   void* Allocate(std::size_t nBytes, std::size_t nAlign) {
     // The buffer is aligned for anything, so aligning the offset aligns the
@@ -38,15 +38,15 @@ class CharArena {
 };
 
 template <class T>
-class ArenaAllocator {
+class CArenaAllocator {
  public:
   using value_type = T;
 
-  explicit ArenaAllocator(CharArena& arena) noexcept : arena_(&arena) {}
+  explicit CArenaAllocator(CCharArena& arena) noexcept : arena_(&arena) {}
   // Implicit, as the allocator requirements ask of the rebinding conversion.
   template <class U>
   // cppcheck-suppress noExplicitConstructor
-  ArenaAllocator(const ArenaAllocator<U>& other) noexcept
+  CArenaAllocator(const CArenaAllocator<U>& other) noexcept
       : arena_(other.arena_) {}
 
   T* allocate(std::size_t n) {
@@ -55,14 +55,14 @@ class ArenaAllocator {
   void deallocate(T*, std::size_t) noexcept {}  // freed with the arena
 
   template <class U>
-  bool operator==(const ArenaAllocator<U>& other) const noexcept {
+  bool operator==(const CArenaAllocator<U>& other) const noexcept {
     return arena_ == other.arena_;
   }
 
  private:
   template <class U>
-  friend class ArenaAllocator;
-  CharArena* arena_;
+  friend class CArenaAllocator;
+  CCharArena* arena_;
 };
 
 }  // namespace numeral_detail

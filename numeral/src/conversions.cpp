@@ -50,7 +50,7 @@ std::int64_t Squared(std::int64_t nDistance) { return nDistance * nDistance; }
 
 // The writer's list of characters. Its nodes come from an arena on the
 // writer's stack rather than one heap allocation each.
-using CharList = std::list<char, numeral_detail::ArenaAllocator<char>>;
+using CharList = std::list<char, numeral_detail::CArenaAllocator<char>>;
 
 // Appends the numeral for `nArabic` (any value but INT32_MIN) to the list.
 void AppendNumeral(std::int32_t nArabic, CharList& listRomanCharacters) {
@@ -191,8 +191,8 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
   if (nArabic == kMinValue) ThrowBadRomanInput();
   // A list of characters and a fresh buffer per call, on purpose: not a
   // std::string.
-  numeral_detail::CharArena arena;
-  CharList listRomanCharacters(numeral_detail::ArenaAllocator<char>{arena});
+  numeral_detail::CCharArena arena;
+  CharList listRomanCharacters(numeral_detail::CArenaAllocator<char>{arena});
   AppendNumeral(nArabic, listRomanCharacters);
 
   // The old text goes before the new one is allocated, and szRoman is null

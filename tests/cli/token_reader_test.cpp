@@ -15,11 +15,11 @@ namespace {
 
 // A descriptor that reads back `bytes`.
 int InputOf(const std::string& bytes) {
-  const int fd = memfd_create("input", 0);
-  EXPECT_EQ(write(fd, bytes.data(), bytes.size()),
+  const int nFd = memfd_create("input", 0);
+  EXPECT_EQ(write(nFd, bytes.data(), bytes.size()),
             static_cast<ssize_t>(bytes.size()));
-  lseek(fd, 0, SEEK_SET);
-  return fd;
+  lseek(nFd, 0, SEEK_SET);
+  return nFd;
 }
 
 using Result = cli::CTokenReader::Result;
@@ -27,15 +27,15 @@ using Result = cli::CTokenReader::Result;
 std::vector<std::pair<Result, std::string>> ReadAll(const std::string& bytes,
                                                     std::size_t nBlock,
                                                     std::size_t nMaxToken) {
-  const int fd = InputOf(bytes);
-  cli::CTokenReader reader(fd, nBlock, nMaxToken, nullptr);
+  const int nFd = InputOf(bytes);
+  cli::CTokenReader reader(nFd, nBlock, nMaxToken, nullptr);
   std::vector<std::pair<Result, std::string>> results;
   std::string token;
   for (Result result; (result = reader.Next(token)) != Result::kEnd;) {
     results.emplace_back(result, token);
     if (result == Result::kError) break;
   }
-  close(fd);
+  close(nFd);
   return results;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-class TerminalOutput : public std::streambuf {
+class CTerminalOutput : public std::streambuf {
  public:
   std::string visible;          // flushed so far
   std::string pending;          // written but not flushed
@@ -45,43 +45,43 @@ class TerminalOutput : public std::streambuf {
   }
 };
 
-class TerminalInput : public std::streambuf {
+class CTerminalInput : public std::streambuf {
  public:
-  TerminalInput(std::vector<std::string> lines, const TerminalOutput& output)
+  CTerminalInput(std::vector<std::string> lines, const CTerminalOutput& output)
       : lines_(std::move(lines)), output_(output) {}
 
   // For each read that had to wait for input: whether anything written was
   // still unflushed, and the last line visible on the terminal.
-  struct Wait {
+  struct CWait {
     bool bUnflushed;
     std::string lastLine;
   };
-  std::vector<Wait> waits;
+  std::vector<CWait> waits;
 
  protected:
   int_type underflow() override {
     const std::string& seen = output_.visible;
     waits.push_back(
         {!output_.pending.empty(), seen.substr(seen.find_last_of('\n') + 1)});
-    if (next_ == lines_.size()) return traits_type::eof();
-    current_ = lines_[next_++];
+    if (nNext_ == lines_.size()) return traits_type::eof();
+    current_ = lines_[nNext_++];
     setg(current_.data(), current_.data(), current_.data() + current_.size());
     return traits_type::to_int_type(current_[0]);
   }
 
  private:
   std::vector<std::string> lines_;
-  std::size_t next_ = 0;
+  std::size_t nNext_ = 0;
   std::string current_;
-  const TerminalOutput& output_;
+  const CTerminalOutput& output_;
 };
 
 const std::string kNumeralPrompt(texts::kNumeralPrompt);
 const std::string kIntegerPrompt(texts::kIntegerPrompt);
 
 TEST(ConverterDialogue, ShowsEachPromptBeforeWaitingAndFlushesEveryLine) {
-  TerminalOutput outputBuffer;
-  TerminalInput inputBuffer({"xiv\n", "1998\n", "abc\n", "7\n"}, outputBuffer);
+  CTerminalOutput outputBuffer;
+  CTerminalInput inputBuffer({"xiv\n", "1998\n", "abc\n", "7\n"}, outputBuffer);
   std::ostream out(&outputBuffer);
   std::istream in(&inputBuffer);
 

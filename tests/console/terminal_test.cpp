@@ -21,26 +21,26 @@ namespace {
 // fail on a slow machine, short enough to end a hung run.
 constexpr int kPatienceMs = 120'000;
 
-class TerminalSession {
+class CTerminalSession {
  public:
-  TerminalSession() {
-    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-    if (pid_ == 0) {
+  CTerminalSession() {
+    nPid_ = forkpty(&nMaster_, nullptr, nullptr, nullptr);
+    if (nPid_ == 0) {
       execl(ROMAN_PROGRAM, ROMAN_PROGRAM, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
-  ~TerminalSession() {
-    if (master_ >= 0) close(master_);
-    if (pid_ > 0 && !reaped_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
+  ~CTerminalSession() {
+    if (nMaster_ >= 0) close(nMaster_);
+    if (nPid_ > 0 && !bReaped_) {
+      kill(nPid_, SIGKILL);
+      waitpid(nPid_, nullptr, 0);
     }
   }
-  TerminalSession(const TerminalSession&) = delete;
-  TerminalSession& operator=(const TerminalSession&) = delete;
+  CTerminalSession(const CTerminalSession&) = delete;
+  CTerminalSession& operator=(const CTerminalSession&) = delete;
 
-  bool Started() const { return pid_ > 0 && master_ >= 0; }
+  bool Started() const { return nPid_ > 0 && nMaster_ >= 0; }
 
   // Reads the screen until it ends with `text`; false if the program ended
   // or nothing came for kPatienceMs first.
@@ -52,7 +52,7 @@ class TerminalSession {
   }
 
   void Type(const std::string& keys) const {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()),
+    ASSERT_EQ(write(nMaster_, keys.data(), keys.size()),
               static_cast<ssize_t>(keys.size()));
   }
 
@@ -60,28 +60,28 @@ class TerminalSession {
   int Finish() {
     while (ReadSome()) {
     }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int nStatus = 0;
+    waitpid(nPid_, &nStatus, 0);
+    bReaped_ = true;
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
 
   const std::string& Screen() const { return screen_; }
 
  private:
   bool ReadSome() {
-    pollfd fd{master_, POLLIN, 0};
+    pollfd fd{nMaster_, POLLIN, 0};
     if (poll(&fd, 1, kPatienceMs) <= 0) return false;
     char buffer[4096];
-    const ssize_t n = read(master_, buffer, sizeof buffer);
+    const ssize_t n = read(nMaster_, buffer, sizeof buffer);
     if (n <= 0) return false;  // EIO once the program has ended
     screen_.append(buffer, static_cast<std::size_t>(n));
     return true;
   }
 
-  int master_ = -1;
-  pid_t pid_ = -1;
-  bool reaped_ = false;
+  int nMaster_ = -1;
+  pid_t nPid_ = -1;
+  bool bReaped_ = false;
   std::string screen_;
 };
 
@@ -105,7 +105,7 @@ const std::string kIntegerPrompt(texts::kIntegerPrompt);
 const std::string kFarewell = std::string(texts::kFarewell) + "\r\n";
 
 TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
-  TerminalSession session;
+  CTerminalSession session;
   ASSERT_TRUE(session.Started());
   ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
   session.Type("xiv\n");
@@ -126,7 +126,7 @@ TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
 }
 
 TEST(ConverterAtTerminal, QuitsWhenTheNumeralIsOne) {
-  TerminalSession session;
+  CTerminalSession session;
   ASSERT_TRUE(session.Started());
   ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
   session.Type("I\n");

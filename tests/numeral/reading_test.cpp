@@ -11,13 +11,13 @@ namespace {
 
 using Bad = CTessel::EBadRomanInputException;
 
-struct ReadCase {
+struct CReadCase {
   const char* szText;
   std::int32_t nExpected;
 };
 
 TEST(CTesselReading, ReadsStandardNonCanonicalAndLenientForms) {
-  const ReadCase kCases[] = {
+  const CReadCase kCases[] = {
       // Standard numerals.
       {"I", 1},
       {"IV", 4},
@@ -60,7 +60,7 @@ TEST(CTesselReading, ReadsStandardNonCanonicalAndLenientForms) {
       // Empty.
       {"", 0},
   };
-  for (const ReadCase& c : kCases) {
+  for (const CReadCase& c : kCases) {
     SCOPED_TRACE(c.szText);
     EXPECT_EQ(CTessel::RomanToArabic(c.szText), c.nExpected);
     EXPECT_EQ(CTessel(c.szText).GetArabic(), c.nExpected);
