@@ -63,37 +63,30 @@ const CFilterInputs& Inputs() {
   return inputs;
 }
 
-void SetItems(benchmark::State& state) {
+// One figure: `szProgram` over the integers or over the numerals.
+void Filter(benchmark::State& state, const char* szProgram, bool bNumerals) {
+  RunToEnd(state, szProgram,
+           bNumerals ? Inputs().Numerals() : Inputs().Integers());
   state.SetItemsProcessed(state.iterations() * kValues);
 }
 
-void BM_Filter_Numeral_ToRoman(benchmark::State& state) {
-  RunToEnd(state, NUMERAL_PROGRAM, Inputs().Integers());
-  SetItems(state);
-}
-void BM_Filter_Plain_ToRoman(benchmark::State& state) {
-  RunToEnd(state, PLAIN_FILTER_PROGRAM, Inputs().Integers());
-  SetItems(state);
-}
-void BM_Filter_Numeral_ToNumber(benchmark::State& state) {
-  RunToEnd(state, NUMERAL_PROGRAM, Inputs().Numerals());
-  SetItems(state);
-}
-void BM_Filter_Plain_ToNumber(benchmark::State& state) {
-  RunToEnd(state, PLAIN_FILTER_PROGRAM, Inputs().Numerals());
-  SetItems(state);
-}
-BENCHMARK(BM_Filter_Numeral_ToRoman)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Filter_Plain_ToRoman)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Filter_Numeral_ToNumber)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Filter_Plain_ToNumber)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// Registered from a table, the four figures being alike.
+struct CFilterFigure {
+  const char* szName;
+  const char* szProgram;
+  bool bNumerals;
+};
+const bool kFiltersRegistered = [] {
+  for (const CFilterFigure& figure :
+       {CFilterFigure{"BM_Filter_Numeral_ToRoman", NUMERAL_PROGRAM, false},
+        {"BM_Filter_Plain_ToRoman", PLAIN_FILTER_PROGRAM, false},
+        {"BM_Filter_Numeral_ToNumber", NUMERAL_PROGRAM, true},
+        {"BM_Filter_Plain_ToNumber", PLAIN_FILTER_PROGRAM, true}})
+    benchmark::RegisterBenchmark(figure.szName, Filter, figure.szProgram,
+                                 figure.bNumerals)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
