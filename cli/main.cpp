@@ -2,6 +2,7 @@
 // Roman numerals and integers, one answer a line.
 #include <unistd.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ in any case and written in decimal (mcmxcix gives 1999, IIX gives 8).
   -n, --to-number  read every value as a numeral; 1 and 5 stand for I and V
   -r, --to-roman   take every value as an integer
   -s, --strict     accept a numeral only in its standard form, in upper or
-                   lower case (VIII or viii, not IIX or IIIIIII)
+                   lower case (VIII or viii, not IIX or Viii)
       --lower      write numerals in lower case
   -h, --help       show this help and exit
       --version    show the version and exit

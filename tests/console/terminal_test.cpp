@@ -23,10 +23,10 @@ constexpr int kPatienceMs = 120'000;
 
 class CTerminalSession {
  public:
-  CTerminalSession() {
+  explicit CTerminalSession(const char* szProgram) {
     nPid_ = forkpty(&nMaster_, nullptr, nullptr, nullptr);
     if (nPid_ == 0) {
-      execl(ROMAN_PROGRAM, ROMAN_PROGRAM, static_cast<char*>(nullptr));
+      execl(szProgram, szProgram, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -105,7 +105,7 @@ const std::string kIntegerPrompt(texts::kIntegerPrompt);
 const std::string kFarewell = std::string(texts::kFarewell) + "\r\n";
 
 TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
-  CTerminalSession session;
+  CTerminalSession session(ROMAN_PROGRAM);
   ASSERT_TRUE(session.Started());
   ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
   session.Type("xiv\n");
@@ -126,13 +126,31 @@ TEST(ConverterAtTerminal, AnswersTypedLinesAndEndsWithCtrlD) {
 }
 
 TEST(ConverterAtTerminal, QuitsWhenTheNumeralIsOne) {
-  CTerminalSession session;
+  CTerminalSession session(ROMAN_PROGRAM);
   ASSERT_TRUE(session.Started());
   ASSERT_TRUE(session.WaitFor(kNumeralPrompt));
   session.Type("I\n");
   EXPECT_EQ(session.Finish(), 0);
   EXPECT_EQ(session.Screen(),
             StartOutput() + kNumeralPrompt + "I\r\n" + kFarewell);
+}
+
+// numeral reading a terminal answers each line before it waits for the
+// next, though it buffers its output everywhere else.
+TEST(NumeralAtTerminal, AnswersEachLineBeforeTheNextRead) {
+  CTerminalSession session(NUMERAL_PROGRAM);
+  ASSERT_TRUE(session.Started());
+  session.Type("xiv 2026\n");
+  ASSERT_TRUE(session.WaitFor("xiv 2026\r\n14\r\nMMXXVI\r\n"));
+  session.Type("XIIZ\n");
+  // Standard error is the terminal too.
+  ASSERT_TRUE(
+      session.WaitFor("XIIZ\r\nnumeral: 'XIIZ' is not a numeral: 'Z' is "
+                      "not a numeral character\r\n"));
+  session.Type("v\n");
+  ASSERT_TRUE(session.WaitFor("v\r\n5\r\n"));
+  session.Type("\x04");
+  EXPECT_EQ(session.Finish(), 1);  // XIIZ failed
 }
 
 }  // namespace
