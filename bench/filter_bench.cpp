@@ -70,22 +70,19 @@ void Filter(benchmark::State& state, const char* szProgram, bool bNumerals) {
   state.SetItemsProcessed(state.iterations() * kValues);
 }
 
-// Registered from a table, the four figures being alike.
-struct CFilterFigure {
-  const char* szName;
-  const char* szProgram;
-  bool bNumerals;
-};
+// The four figures are alike, so they are registered here rather than one
+// function each.
 const bool kFiltersRegistered = [] {
-  for (const CFilterFigure& figure :
-       {CFilterFigure{"BM_Filter_Numeral_ToRoman", NUMERAL_PROGRAM, false},
-        {"BM_Filter_Plain_ToRoman", PLAIN_FILTER_PROGRAM, false},
-        {"BM_Filter_Numeral_ToNumber", NUMERAL_PROGRAM, true},
-        {"BM_Filter_Plain_ToNumber", PLAIN_FILTER_PROGRAM, true}})
-    benchmark::RegisterBenchmark(figure.szName, Filter, figure.szProgram,
-                                 figure.bNumerals)
+  const auto Register = [](const char* szName, const char* szProgram,
+                           bool bNumerals) {
+    benchmark::RegisterBenchmark(szName, Filter, szProgram, bNumerals)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+  };
+  Register("BM_Filter_Numeral_ToRoman", NUMERAL_PROGRAM, false);
+  Register("BM_Filter_Plain_ToRoman", PLAIN_FILTER_PROGRAM, false);
+  Register("BM_Filter_Numeral_ToNumber", NUMERAL_PROGRAM, true);
+  Register("BM_Filter_Plain_ToNumber", PLAIN_FILTER_PROGRAM, true);
   return true;
 }();
 

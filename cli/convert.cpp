@@ -1,7 +1,9 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -19,10 +21,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsInteger(std::string_view token) {
   if (!token.empty() && (token[0] == '+' || token[0] == '-'))
     token.remove_prefix(1);
-  if (token.empty()) return false;
-  for (const char c : token)
-    if (!IsDigit(c)) return false;
-  return true;
+  return !token.empty() && std::all_of(token.begin(), token.end(), IsDigit);
 }
 
 void AppendDecimal(std::string& answer, std::int32_t nValue) {
@@ -33,9 +32,10 @@ void AppendDecimal(std::string& answer, std::int32_t nValue) {
 }
 
 void AppendLower(std::string& answer, std::string_view text) {
-  for (const char c : text)
-    answer.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
-                                          : c);
+  std::transform(
+      text.begin(), text.end(), std::back_inserter(answer), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      });
 }
 
 // Why `token` is not a numeral: its first character outside the notation (a

@@ -5,7 +5,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,8 +65,10 @@ void CheckAnswer(const std::string& token, const std::string& answer,
       CTessel standard(nValue);
       std::string upper = standard.GetRoman();
       std::string lower;
-      for (const char c : upper)
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+      std::transform(
+          upper.begin(), upper.end(), std::back_inserter(lower), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+          });
       FuzzCheck(token == upper || token == lower, "strict means standard");
     }
   } else {

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <stdexcept>
 
 namespace support {
@@ -38,8 +40,10 @@ CProgramRun RunProgram(const std::string& program,
   for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1], nErr[0], nErr[1]})
     posix_spawn_file_actions_addclose(&actions, nFd);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
+  std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
+                 [](const std::string& argument) {
+                   return const_cast<char*>(argument.c_str());
+                 });
   argv.push_back(nullptr);
   pid_t nPid = 0;
   const int nSpawn = posix_spawn(&nPid, program.c_str(), &actions, nullptr,
