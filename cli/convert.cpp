@@ -17,10 +17,14 @@ constexpr std::size_t kQuotedLength = 32;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 1 when the token starts with a sign, else 0.
+std::size_t SignLength(std::string_view token) {
+  return !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+}
+
 // An optional sign and at least one decimal digit, nothing else.
 bool IsInteger(std::string_view token) {
-  if (!token.empty() && (token[0] == '+' || token[0] == '-'))
-    token.remove_prefix(1);
+  token.remove_prefix(SignLength(token));
   return !token.empty() && std::all_of(token.begin(), token.end(), IsDigit);
 }
 
@@ -41,9 +45,7 @@ void AppendLower(std::string& answer, std::string_view text) {
 // Why `token` is not a numeral: its first character outside the notation (a
 // sign counts only in first place), or else a value beyond 32 bits.
 std::string WhyNotNumeral(std::string_view token) {
-  const std::size_t nFirst =
-      !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
-  for (std::size_t i = nFirst; i < token.size(); ++i) {
+  for (std::size_t i = SignLength(token); i < token.size(); ++i) {
     try {
       static_cast<void>(CTessel::RomanCharToArabic(token[i]));
     } catch (const CTessel::EBadRomanInputException&) {

@@ -61,6 +61,12 @@ class CArgumentTokens {
   std::size_t nNext_ = 0;
 };
 
+// Reports why `output` failed; the exit status for it.
+int WriteError(const io::CFdOutputBuffer& output) {
+  io::ReportError(kProgram, "write error", output.Error());
+  return 1;
+}
+
 // Converts every token of `tokens`, writing the answers to `out` and a line
 // for each token that fails to standard error; returns the exit status.
 template <class Tokens>
@@ -94,10 +100,7 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
     bAnyFailed = true;
   }
   out.flush();
-  if (!out) {
-    io::ReportError(kProgram, "write error", output.Error());
-    return 1;
-  }
+  if (!out) return WriteError(output);
   return bAnyFailed ? 1 : 0;
 }
 
@@ -105,9 +108,7 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
 int WriteAndExit(std::ostream& out, const io::CFdOutputBuffer& output,
                  std::string_view text, int nStatus) {
   out << text << std::flush;
-  if (out) return nStatus;
-  io::ReportError(kProgram, "write error", output.Error());
-  return 1;
+  return out ? nStatus : WriteError(output);
 }
 
 }  // namespace

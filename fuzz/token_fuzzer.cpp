@@ -18,11 +18,6 @@
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
 struct CExpected {
   std::string token;
   bool bTooLong;
