@@ -3,36 +3,18 @@
 #include "numeral/tessel.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <list>
 
 #include "char_arena.h"
+#include "letters.h"
 
 namespace {
 
 constexpr std::int32_t kMinValue = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxValue = std::numeric_limits<std::int32_t>::max();
-
-// The value of every byte as a numeral character; 0 marks a byte outside the
-// notation. Bytes above 127 (negative as a signed char) are all outside.
-constexpr std::array<std::int16_t, 256> kCharValues = [] {
-  std::array<std::int16_t, 256> values{};
-  const auto set = [&values](const char* szChars, std::int16_t nValue) {
-    for (; *szChars != '\0'; ++szChars)
-      values[static_cast<unsigned char>(*szChars)] = nValue;
-  };
-  set("Ii1", 1);
-  set("Vv5", 5);
-  set("Xx", 10);
-  set("Ll", 50);
-  set("Cc", 100);
-  set("Dd", 500);
-  set("Mm", 1000);
-  return values;
-}();
 
 // Kept out of line so that the lookups that call it stay small enough to be
 // inlined into the reading loop.
@@ -126,22 +108,15 @@ void CTessel::SetRoman(const char* szText) { nValue = RomanToArabic(szText); }
 
 std::int32_t CTessel::RomanCharToArabic(char cRomanChar) {
   const std::int32_t nCharValue =
-      kCharValues[static_cast<unsigned char>(cRomanChar)];
+      numeral_detail::kCharValues[static_cast<unsigned char>(cRomanChar)];
   if (nCharValue == 0) ThrowBadRomanInput();
   return nCharValue;
 }
 
 char CTessel::ArabicToRomanChar(std::int32_t nArabic) {
-  switch (nArabic) {
-    case 1: return 'I';
-    case 5: return 'V';
-    case 10: return 'X';
-    case 50: return 'L';
-    case 100: return 'C';
-    case 500: return 'D';
-    case 1000: return 'M';
-    default: ThrowBadRomanInput();
-  }
+  const char cRomanChar = numeral_detail::UpperLetter(nArabic);
+  if (cRomanChar == '\0') ThrowBadRomanInput();
+  return cRomanChar;
 }
 
 std::int32_t CTessel::NearestRomanValue(std::int32_t nArabic) noexcept {

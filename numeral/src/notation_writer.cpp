@@ -1,0 +1,241 @@
+// Writing in the notations, and the strict check that compares a text with
+// what is written. Every text is assembled from pieces looked up in tables
+// made at compile time: one table per decimal digit position, per letter set
+// and per number of bars, so a value costs a handful of copies and nothing
+// is allocated.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "letters.h"
+#include "number_forms.h"
+#include "numeral/notation.h"
+
+namespace numeral {
+namespace {
+
+using numeral_detail::CUtf8;
+using numeral_detail::EncodeUtf8;
+
+// The text of one decimal digit: up to four characters of three bytes, each
+// followed by up to two bars of two bytes.
+struct CPiece {
+  std::array<char, 31> bytes{};
+  std::uint8_t nSize = 0;
+
+  constexpr void Append(const CUtf8& character, int nBars) {
+    for (std::size_t i = 0; i < character.nSize; ++i)
+      bytes[nSize++] = character.bytes[i];
+    const CUtf8 bar = EncodeUtf8(numeral_detail::kCombiningOverline);
+    for (int n = 0; n < nBars; ++n) {
+      bytes[nSize++] = bar.bytes[0];
+      bytes[nSize++] = bar.bytes[1];
+    }
+  }
+};
+using CDigitTable = std::array<CPiece, 10>;
+
+// The standard forms of the digits 0 to 9 from the characters for one,
+// five and ten of the position: "", I, II, III, IV, V, VI, VII, VIII, IX.
+constexpr CDigitTable MakeDigits(const CUtf8& one, const CUtf8& five,
+                                 const CUtf8& ten, int nBars) {
+  CDigitTable digits{};
+  for (int d = 1; d <= 9; ++d) {
+    CPiece& piece = digits[static_cast<std::size_t>(d)];
+    if (d == 4 || d == 9) piece.Append(one, nBars);
+    if (d >= 4 && d <= 8) piece.Append(five, nBars);
+    for (int n = 0; n < (d < 4 ? d : d > 5 && d < 9 ? d - 5 : 0); ++n)
+      piece.Append(one, nBars);
+    if (d == 9) piece.Append(ten, nBars);
+  }
+  return digits;
+}
+
+// The letter of one of the seven values in a letter set.
+constexpr CUtf8 Letter(std::int32_t nValue, Letters eLetters,
+                       LetterCase eCase) {
+  const char cUpper = numeral_detail::UpperLetter(nValue);
+  if (eLetters == Letters::kAscii)
+    return EncodeUtf8(eCase == LetterCase::kUpper ? char32_t(cUpper)
+                                                  : char32_t(cUpper - 'A' + 'a'));
+  const auto* const pValue =
+      std::find(numeral_detail::kLetterValues.begin(),
+                numeral_detail::kLetterValues.end(), nValue);
+  const char32_t cCodePoint =
+      numeral_detail::kUnicodeLetters[static_cast<std::size_t>(
+          pValue - numeral_detail::kLetterValues.begin())];
+  return EncodeUtf8(eCase == LetterCase::kUpper
+                        ? cCodePoint
+                        : cCodePoint + numeral_detail::kLowerCaseOffset);
+}
+
+constexpr int kMostBars = 2;  // the millions of the vinculum
+
+// Everything one letter set needs.
+struct CLetterTables {
+  // [bars][position]: units, tens, hundreds, thousands. The thousands hold
+  // only 0 to 3, the most a value below 4000 has.
+  std::array<std::array<CDigitTable, 4>, kMostBars + 1> positions{};
+  CUtf8 thousand;  // M, repeated for the thousands
+  // The apostrophus thousands digit: M ↁ ↂ for one, five and ten.
+  CDigitTable apostrophusThousands{};
+};
+
+constexpr CLetterTables MakeLetterTables(Letters eLetters, LetterCase eCase) {
+  CLetterTables tables;
+  const CUtf8 none;
+  for (int nBars = 0; nBars <= kMostBars; ++nBars) {
+    auto& positions = tables.positions[static_cast<std::size_t>(nBars)];
+    std::int32_t nUnit = 1;
+    for (std::size_t i = 0; i < 3; ++i, nUnit *= 10)
+      positions[i] = MakeDigits(Letter(nUnit, eLetters, eCase),
+                                Letter(5 * nUnit, eLetters, eCase),
+                                Letter(10 * nUnit, eLetters, eCase), nBars);
+    positions[3] = MakeDigits(Letter(1000, eLetters, eCase), none, none, nBars);
+    for (std::size_t d = 4; d < 10; ++d) positions[3][d] = CPiece{};
+  }
+  tables.thousand = Letter(1000, eLetters, eCase);
+  tables.apostrophusThousands = MakeDigits(
+      tables.thousand, EncodeUtf8(numeral_detail::kFiveThousandForm.cCodePoint),
+      EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint), 0);
+  return tables;
+}
+
+// Indexed by LetterSet().
+constexpr std::array<CLetterTables, 4> kTables = {
+    MakeLetterTables(Letters::kAscii, LetterCase::kUpper),
+    MakeLetterTables(Letters::kAscii, LetterCase::kLower),
+    MakeLetterTables(Letters::kUnicode, LetterCase::kUpper),
+    MakeLetterTables(Letters::kUnicode, LetterCase::kLower),
+};
+constexpr std::size_t LetterSet(const CNotation& notation) {
+  return (notation.eLetters == Letters::kUnicode ? 2U : 0U) +
+         (notation.eCase == LetterCase::kLower ? 1U : 0U);
+}
+
+// The apostrophus ten-thousands digit, ↂ ↇ ↈ, the same in every letter set.
+constexpr CDigitTable kApostrophusTenThousands = MakeDigits(
+    EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint),
+    EncodeUtf8(numeral_detail::kFiftyThousandForm.cCodePoint),
+    EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint), 0);
+constexpr CUtf8 kHundredThousand =
+    EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint);
+
+// Walks the pieces of a numeral, handing each to a sink: Put() for a piece,
+// Repeat() for a character written many times. One walk serves both the
+// size and the text, so they cannot disagree.
+template <class Sink>
+void WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink& sink) {
+  if (nValue == kNoNumeral) return;
+  if (nValue < 0) {
+    sink.Repeat(EncodeUtf8('-'), 1);
+    nValue = -nValue;
+  }
+  const CLetterTables& tables = kTables[LetterSet(notation)];
+  const auto Below = [&](std::int32_t n, std::size_t nBars) {
+    const auto& positions = tables.positions[nBars];
+    const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
+    sink.Put(positions[3][Digit(n / 1000)]);
+    sink.Put(positions[2][Digit(n / 100 % 10)]);
+    sink.Put(positions[1][Digit(n / 10 % 10)]);
+    sink.Put(positions[0][Digit(n % 10)]);
+  };
+  const auto n = nValue;
+  if (n < 4000 || notation.eLarge == LargeValues::kRepeatedM) {
+    sink.Repeat(tables.thousand, static_cast<std::size_t>(n / 1000));
+    Below(n % 1000, 0);
+  } else if (notation.eLarge == LargeValues::kVinculum) {
+    if (n < 4'000'000) {
+      Below(n / 1000, 1);
+    } else {
+      Below(n / 1'000'000, 2);
+      Below(n / 1000 % 1000, 1);
+    }
+    Below(n % 1000, 0);
+  } else {
+    sink.Repeat(kHundredThousand, static_cast<std::size_t>(n / 100'000));
+    sink.Put(kApostrophusTenThousands[static_cast<std::size_t>(n / 10'000 % 10)]);
+    sink.Put(tables.apostrophusThousands[static_cast<std::size_t>(n / 1000 % 10)]);
+    Below(n % 1000, 0);
+  }
+}
+
+struct CSizeSink {
+  std::size_t nSize = 0;
+  void Put(const CPiece& piece) { nSize += piece.nSize; }
+  void Repeat(const CUtf8& character, std::size_t nTimes) {
+    nSize += character.nSize * nTimes;
+  }
+};
+
+struct CWriteSink {
+  char* p;
+  void Put(const CPiece& piece) {
+    std::memcpy(p, piece.bytes.data(), piece.nSize);
+    p += piece.nSize;
+  }
+  // The copies double until they fill the run, so two million M take a few
+  // dozen calls of memcpy.
+  void Repeat(const CUtf8& character, std::size_t nTimes) {
+    if (nTimes == 0) return;
+    const std::size_t nTotal = character.nSize * nTimes;
+    std::memcpy(p, character.bytes.data(), character.nSize);
+    for (std::size_t nDone = character.nSize; nDone < nTotal;) {
+      const std::size_t nCopy = std::min(nDone, nTotal - nDone);
+      std::memcpy(p + nDone, p, nCopy);
+      nDone += nCopy;
+    }
+    p += nTotal;
+  }
+};
+
+// Every notation that IsStandardNumeral() accepts.
+constexpr auto kAllNotations = [] {
+  std::array<CNotation, 12> notations{};
+  std::size_t i = 0;
+  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
+    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
+      for (const LargeValues eLarge :
+           {LargeValues::kRepeatedM, LargeValues::kVinculum,
+            LargeValues::kApostrophus})
+        notations[i++] = {eLetters, eCase, eLarge};
+  return notations;
+}();
+
+}  // namespace
+
+std::size_t NumeralSize(std::int32_t nValue,
+                        const CNotation& notation) noexcept {
+  CSizeSink sink;
+  WalkNumeral(nValue, notation, sink);
+  return sink.nSize;
+}
+
+char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
+                   char* pOut) noexcept {
+  CWriteSink sink{pOut};
+  WalkNumeral(nValue, notation, sink);
+  return sink.p;
+}
+
+std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
+  std::string text(NumeralSize(nValue, notation), '\0');
+  WriteNumeral(nValue, notation, text.data());
+  return text;
+}
+
+bool IsStandardNumeral(std::string_view text, std::int32_t nValue) {
+  if (nValue == kNoNumeral) return false;
+  std::string written;
+  for (const CNotation& notation : kAllNotations) {
+    // Most notations are ruled out by their size alone.
+    if (NumeralSize(nValue, notation) != text.size()) continue;
+    written.resize(text.size());
+    WriteNumeral(nValue, notation, written.data());
+    if (written == text) return true;
+  }
+  return false;
+}
+
+}  // namespace numeral
