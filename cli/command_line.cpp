@@ -1,37 +1,122 @@
 #include "command_line.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
 namespace cli {
 namespace {
 
-// '-' and then a digit or a numeral letter: a negative value.
+enum class Option {
+  kToNumber,
+  kToRoman,
+  kStrict,
+  kLower,
+  kUnicode,
+  kVinculum,
+  kApostrophus,
+  kHelp,
+  kVersion,
+};
+
+struct CLongOption {
+  std::string_view name;
+  Option eOption;
+};
+// In alphabetical order, the order in which an ambiguous prefix lists them.
+constexpr std::array<CLongOption, 9> kLongOptions = {{
+    {"--apostrophus", Option::kApostrophus},
+    {"--help", Option::kHelp},
+    {"--lower", Option::kLower},
+    {"--strict", Option::kStrict},
+    {"--to-number", Option::kToNumber},
+    {"--to-roman", Option::kToRoman},
+    {"--unicode", Option::kUnicode},
+    {"--version", Option::kVersion},
+    {"--vinculum", Option::kVinculum},
+}};
+
+// '-' and then a digit, a numeral letter or a byte beyond ASCII (-15, -XV,
+// -Ⅻ): a negative value. No option has such a letter.
 bool IsNegativeValue(std::string_view argument) {
   constexpr std::string_view kValueStarts = "0123456789IVXLCDMivxlcdm";
   return argument.size() >= 2 && argument[0] == '-' &&
-         kValueStarts.find(argument[1]) != std::string_view::npos;
+         (kValueStarts.find(argument[1]) != std::string_view::npos ||
+          static_cast<unsigned char>(argument[1]) >= 0x80);
 }
 
-// Applies one short option letter; false when there is no such option.
-bool ApplyShort(char cOption, CCommandLine& line) {
+// The state that the options build up.
+struct CParse {
+  CCommandLine line;
+  bool bToNumber = false;
+  bool bToRoman = false;
+  bool bVinculum = false;
+  bool bApostrophus = false;
+  bool bHelp = false;
+  bool bVersion = false;
+};
+
+void Apply(Option eOption, CParse& parse) {
+  numeral::CNotation& notation = parse.line.conversion.notation;
+  switch (eOption) {
+    case Option::kToNumber: parse.bToNumber = true; break;
+    case Option::kToRoman: parse.bToRoman = true; break;
+    case Option::kStrict: parse.line.conversion.bStrict = true; break;
+    case Option::kLower: notation.eCase = numeral::LetterCase::kLower; break;
+    case Option::kUnicode: notation.eLetters = numeral::Letters::kUnicode; break;
+    case Option::kVinculum: parse.bVinculum = true; break;
+    case Option::kApostrophus: parse.bApostrophus = true; break;
+    case Option::kHelp: parse.bHelp = true; break;
+    case Option::kVersion: parse.bVersion = true; break;
+  }
+}
+
+// The option a short letter stands for; false when there is none.
+bool ShortOption(char cOption, Option& eOption) {
   switch (cOption) {
-    case 'n': line.conversion.eDirection = Direction::kToNumber; return true;
-    case 'r': line.conversion.eDirection = Direction::kToRoman; return true;
-    case 's': line.conversion.bStrict = true; return true;
-    case 'h': line.eAction = CCommandLine::Action::kHelp; return true;
+    case 'n': eOption = Option::kToNumber; return true;
+    case 'r': eOption = Option::kToRoman; return true;
+    case 's': eOption = Option::kStrict; return true;
+    case 'h': eOption = Option::kHelp; return true;
     default: return false;
   }
 }
 
-// The short option that a long one stands for; '\0' for --lower and
-// --version, which have none, and for unknown options.
-char ShortFor(std::string_view option) {
-  if (option == "--to-number") return 'n';
-  if (option == "--to-roman") return 'r';
-  if (option == "--strict") return 's';
-  if (option == "--help") return 'h';
-  return '\0';
+constexpr std::string_view kTryHelp = "; try 'numeral --help'";
+
+// The long option that `argument` names in full or by an unambiguous
+// prefix; false, with `error` saying why, when it names none or several or
+// gives an option an argument.
+bool LongOption(std::string_view argument, Option& eOption,
+                std::string& error) {
+  const std::size_t nEquals = argument.find('=');
+  const std::string_view name = argument.substr(0, nEquals);
+  std::string candidates;
+  int nMatches = 0;
+  for (const CLongOption& option : kLongOptions) {
+    if (option.name == name) {
+      nMatches = 1;
+      eOption = option.eOption;
+      candidates.clear();
+      break;
+    }
+    if (name.size() == 2 || !option.name.starts_with(name)) continue;
+    ++nMatches;
+    eOption = option.eOption;
+    candidates.append(" '").append(option.name).push_back('\'');
+  }
+  if (nMatches == 0) {
+    error = "unknown option " + Quote(argument) + std::string(kTryHelp);
+  } else if (nMatches > 1) {
+    error = "option " + Quote(name) + " is ambiguous; possibilities:" +
+            candidates + std::string(kTryHelp);
+  } else if (nEquals != std::string_view::npos) {
+    for (const CLongOption& option : kLongOptions)
+      if (option.eOption == eOption)
+        error = "option '" + std::string(option.name) +
+                "' takes no argument" + std::string(kTryHelp);
+  }
+  return error.empty();
 }
 
 CCommandLine UsageError(std::string message) {
@@ -44,47 +129,52 @@ CCommandLine UsageError(std::string message) {
 }  // namespace
 
 CCommandLine ParseCommandLine(int argc, const char* const* argv) {
-  CCommandLine line;
-  bool bToNumber = false;
-  bool bToRoman = false;
+  CParse parse;
   bool bOptionsEnded = false;
-  bool bVersion = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (bOptionsEnded || argument.empty() || argument[0] != '-' ||
         IsNegativeValue(argument)) {
-      line.values.emplace_back(argument);
+      parse.line.values.emplace_back(argument);
       continue;
     }
     if (argument == "--") {
       bOptionsEnded = true;
       continue;
     }
-    bool bKnown = true;
+    Option eOption{};
+    std::string error;
     if (argument.starts_with("--")) {
-      if (argument == "--lower") {
-        line.conversion.bLower = true;
-      } else if (argument == "--version") {
-        bVersion = true;
-      } else {
-        const char cShort = ShortFor(argument);
-        bKnown = cShort != '\0' && ApplyShort(cShort, line);
-      }
-    } else {
-      for (const char cOption : argument.substr(1))
-        bKnown = bKnown && ApplyShort(cOption, line);
-      bKnown = bKnown && argument.size() > 1;
+      if (!LongOption(argument, eOption, error)) return UsageError(error);
+      Apply(eOption, parse);
+      continue;
+    }
+    // Bundled short options, -ns; a lone '-' names none.
+    bool bKnown = argument.size() > 1;
+    for (const char cOption : argument.substr(1)) {
+      bKnown = bKnown && ShortOption(cOption, eOption);
+      if (bKnown) Apply(eOption, parse);
     }
     if (!bKnown)
       return UsageError("unknown option " + Quote(argument) +
-                        "; try 'numeral --help'");
-    bToNumber = bToNumber || line.conversion.eDirection == Direction::kToNumber;
-    bToRoman = bToRoman || line.conversion.eDirection == Direction::kToRoman;
+                        std::string(kTryHelp));
   }
-  if (bToNumber && bToRoman)
-    return UsageError(
-        "--to-number and --to-roman cannot be combined; try 'numeral --help'");
-  if (line.eAction == CCommandLine::Action::kConvert && bVersion)
+  if (parse.bToNumber && parse.bToRoman)
+    return UsageError("--to-number and --to-roman cannot be combined" +
+                      std::string(kTryHelp));
+  if (parse.bVinculum && parse.bApostrophus)
+    return UsageError("--vinculum and --apostrophus cannot be combined" +
+                      std::string(kTryHelp));
+  CCommandLine& line = parse.line;
+  if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
+  if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;
+  if (parse.bVinculum)
+    line.conversion.notation.eLarge = numeral::LargeValues::kVinculum;
+  if (parse.bApostrophus)
+    line.conversion.notation.eLarge = numeral::LargeValues::kApostrophus;
+  if (parse.bHelp)
+    line.eAction = CCommandLine::Action::kHelp;
+  else if (parse.bVersion)
     line.eAction = CCommandLine::Action::kVersion;
   return line;
 }

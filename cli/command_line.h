@@ -17,9 +17,10 @@ struct CCommandLine {
   std::string error;                // for kUsageError: what is wrong
 };
 
-// Options may stand anywhere before "--", and short ones may be bundled
-// (-ns). An argument of '-' followed by a digit or a numeral letter (-15,
-// -XV, -l) is a value, not an option.
+// Options may stand anywhere before "--", short ones may be bundled (-ns),
+// and long ones abbreviated to any unambiguous prefix (--vinc). An argument
+// of '-' followed by a digit, a numeral letter or a byte beyond ASCII (-15,
+// -XV, -l, -Ⅻ) is a value, not an option.
 [[nodiscard]] CCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace cli

@@ -1,11 +1,14 @@
 // What `numeral` does with one token: the direction is chosen by the
-// token's form or by an option, the value goes through CTessel, and a token
-// that cannot be converted gets a message that names it.
+// token's form or by an option, the value is read and written by the
+// notation functions of the library, and a token that cannot be converted
+// gets a message that names it.
 #ifndef CLI_CONVERT_H
 #define CLI_CONVERT_H
 
 #include <string>
 #include <string_view>
+
+#include "numeral/notation.h"
 
 namespace cli {
 
@@ -17,23 +20,25 @@ enum class Direction {
 
 struct CConversion {
   Direction eDirection = Direction::kByForm;
-  // A numeral must be exactly the standard form of its value, in upper or
-  // in lower case.
+  // A numeral must be exactly a text that numeral writes for its value, in
+  // some choice of letters, case and large-value notation.
   bool bStrict = false;
-  bool bLower = false;  // write numerals in lower case
+  numeral::CNotation notation;  // how numerals are written
 };
 
 // Converts `token` (which may hold any bytes, NUL included). On success
 // appends the answer and a line end to `answer` and returns true. Otherwise
 // leaves `answer` alone, sets `error` to a sentence that names the token and
 // says what is wrong, and returns false.
-[[nodiscard]] bool Convert(const std::string& token,
+[[nodiscard]] bool Convert(std::string_view token,
                            const CConversion& conversion, std::string& answer,
                            std::string& error);
 
-// The token as a message shows it: in single quotes, with bytes outside
-// printable ASCII (and the quote and backslash) escaped as \xNN, and cut
-// short, followed by "...", when it is long.
+// The token as a message shows it, in single quotes: valid, printable UTF-8
+// as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as
+// \xNN; C1 controls and the invisible characters that can reorder or hide
+// text on a terminal as \uNNNN. A token of more than 32 characters is cut
+// after the 32nd, never inside one, and followed by "...".
 [[nodiscard]] std::string Quote(std::string_view token);
 
 }  // namespace cli

@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::string_view kProgram = "numeral";
 
-// Large enough for the longest numeral that CTessel writes (2,147,483,647 is
-// 2,147,497 characters) and twice that, small enough to keep memory bounded.
-constexpr std::size_t kMaxToken = std::size_t{4} << 20;
+// Large enough for the longest text that numeral writes (2,147,483,647 as
+// repeated Ⅿ, 6,442,470 bytes), small enough to keep memory bounded.
+constexpr std::size_t kMaxToken = std::size_t{8} << 20;
 constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
 constexpr std::string_view kHelp =
@@ -27,17 +27,30 @@ constexpr std::string_view kHelp =
 Convert each VALUE between Roman numerals and integers, one answer a line.
 With no VALUE, convert the words of standard input until it ends.
 
-A value made of an optional sign and decimal digits is an integer and is
-written as a numeral (2026 gives MMXXVI); any other value is read as a numeral
-in any case and written in decimal (mcmxcix gives 1999, IIX gives 8).
+A value made of an optional sign (+, - or U+2212) and decimal digits is an
+integer and is written as a numeral (2026 gives MMXXVI); any other value is
+read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
 
-  -n, --to-number  read every value as a numeral; 1 and 5 stand for I and V
-  -r, --to-roman   take every value as an integer
-  -s, --strict     accept a numeral only in its standard form, in upper or
-                   lower case (VIII or viii, not IIX or Viii)
-      --lower      write numerals in lower case
-  -h, --help       show this help and exit
-      --version    show the version and exit
+Numerals are read in every notation below, in any case, without an option:
+ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is XII),
+the apostrophus characters ↀ ↁ ↂ ↇ ↈ, and bars: U+0305 or U+0304 after a
+character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
+
+  -n, --to-number    read every value as a numeral; 1 and 5 stand for I and V
+  -r, --to-roman     take every value as an integer
+  -s, --strict       accept a numeral only as numeral writes it, in some
+                     choice of the options below (VIII, viii, I̅V̅ or Mↁ;
+                     not IIX, Viii or Ⅷ)
+      --lower        write numerals in lower case
+      --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
+      --vinculum     write the thousands from 4000 up with a bar over them:
+                     12345 gives X̅I̅I̅CCCXLV
+      --apostrophus  write thousands with ↁ ↂ ↇ ↈ: 40000 gives ↂↇ
+  -h, --help         show this help and exit
+      --version      show the version and exit
+
+Without --vinculum or --apostrophus a thousand is one M, however many.
+Long options may be abbreviated to any unambiguous prefix (--vinc).
 
 Exit status: 0 when every value was converted, 1 when one was not or when
 reading or writing failed, 2 for a usage error.
@@ -87,7 +100,7 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
     answer.clear();
     if (result == cli::CTokenReader::Result::kTooLong) {
       error = cli::Quote(token) + " is too long: more than " +
-              std::to_string(kMaxToken) + " characters";
+              std::to_string(kMaxToken) + " bytes";
     } else if (cli::Convert(token, conversion, answer, error)) {
       out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
       if (!out) break;

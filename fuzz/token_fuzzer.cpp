@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert.h"
 #include "fuzz_check.h"
-#include "numeral/tessel.h"
+#include "numeral/notation.h"
 #include "token_reader.h"
 
 namespace {
@@ -42,6 +42,14 @@ std::vector<CExpected> PlainSplit(const std::string& input,
   return tokens;
 }
 
+// The integer that a decimal token spells, sign included.
+long long IntegerOf(const std::string& token) {
+  constexpr std::string_view kMinusSign = "\u2212";
+  if (token.starts_with(kMinusSign))
+    return -std::stoll(token.substr(kMinusSign.size()));
+  return std::stoll(token[0] == '+' ? token.substr(1) : token);
+}
+
 // The answer converted back: a numeral answer reads back to the integer of
 // the token, a decimal answer is the value of the numeral token.
 void CheckAnswer(const std::string& token, const std::string& answer,
@@ -54,23 +62,18 @@ void CheckAnswer(const std::string& token, const std::string& answer,
       text.find_first_not_of("-0123456789") == std::string::npos &&
       !text.empty();
   if (bDecimal) {
-    const std::int32_t nValue = CTessel::RomanToArabic(token.c_str());
-    FuzzCheck(std::to_string(nValue) == text, "decimal answer is the value");
-    if (conversion.bStrict) {
-      CTessel standard(nValue);
-      std::string upper = standard.GetRoman();
-      std::string lower;
-      std::transform(
-          upper.begin(), upper.end(), std::back_inserter(lower), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-          });
-      FuzzCheck(token == upper || token == lower, "strict means standard");
-    }
+    const numeral::CReading reading = numeral::ReadNumeral(token);
+    FuzzCheck(reading.Ok() && std::to_string(reading.nValue) == text,
+              "decimal answer is the value");
+    if (conversion.bStrict)
+      FuzzCheck(numeral::IsStandardNumeral(token, reading.nValue),
+                "strict means standard");
   } else {
-    const std::string digits = token[0] == '+' ? token.substr(1) : token;
-    FuzzCheck(std::to_string(CTessel::RomanToArabic(text.c_str())) ==
-                  std::to_string(std::stoll(digits)),
+    const numeral::CReading reading = numeral::ReadNumeral(text);
+    FuzzCheck(reading.Ok() && reading.nValue == IntegerOf(token),
               "numeral answer reads back to the integer");
+    FuzzCheck(text == numeral::NumeralText(reading.nValue, conversion.notation),
+              "numeral answer in the notation asked for");
   }
 }
 
@@ -84,7 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   cli::CConversion conversion;
   conversion.eDirection = static_cast<cli::Direction>(data[0] % 3);
   conversion.bStrict = (data[0] & 4) != 0;
-  conversion.bLower = (data[0] & 8) != 0;
+  conversion.notation = {
+      (data[0] & 8) != 0 ? numeral::Letters::kUnicode : numeral::Letters::kAscii,
+      (data[0] & 16) != 0 ? numeral::LetterCase::kLower
+                          : numeral::LetterCase::kUpper,
+      static_cast<numeral::LargeValues>(data[0] / 32 % 3)};
   const std::size_t nBlock = 1 + data[1] % 16;
   const std::size_t nMaxToken = 1 + data[2] % 64;
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);

@@ -165,4 +165,11 @@ CReading ReadNumeral(std::string_view text) noexcept {
   return reading;
 }
 
+CCharacter FirstCharacter(std::string_view text) noexcept {
+  if (text.empty()) return {};
+  const numeral_detail::CDecoded character = numeral_detail::DecodeUtf8(
+      reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  return {character.cCodePoint, character.nSize, character.bValid};
+}
+
 }  // namespace numeral

@@ -76,7 +76,7 @@ TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
   EXPECT_EQ(run.nStatus, 1);
   EXPECT_EQ(run.stdout, "14\n");
   EXPECT_TRUE(
-      run.stderr.ends_with(" is too long: more than 4194304 characters\n"))
+      run.stderr.ends_with(" is too long: more than 8388608 bytes\n"))
       << run.stderr;
   EXPECT_LT(run.nPeakKilobytes, 100 * 1024);
 }

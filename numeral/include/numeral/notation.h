@@ -104,6 +104,17 @@ struct CReading {
 // left; it is reported before a range error.
 [[nodiscard]] CReading ReadNumeral(std::string_view text) noexcept;
 
+// The first character of a non-empty `text` as the reader sees it: a code
+// point and its size in bytes, or, for an invalid UTF-8 sequence, its first
+// byte alone (nSize 1) with bValid false. For callers that show a text or
+// walk it character by character as the reader does.
+struct CCharacter {
+  char32_t cCodePoint = 0;
+  std::size_t nSize = 1;
+  bool bValid = false;
+};
+[[nodiscard]] CCharacter FirstCharacter(std::string_view text) noexcept;
+
 // True when `text` is exactly the text that WriteNumeral() gives `nValue` in
 // one of the notations: any letters, either case, any large-value style. So
 // MMMM, I̅V̅, Mↁ and ⅯⅯⅯⅯ are standard for 4000; Ⅻ, a macron bar and MV̅ are

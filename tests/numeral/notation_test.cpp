@@ -1,0 +1,289 @@
+// The notation functions: what they write in each notation, what they read
+// from any bytes, the strict check, and their agreement with CTessel where
+// both speak the same text.
+#include "numeral/notation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numeral/tessel.h"
+
+namespace {
+
+using numeral::CNotation;
+using numeral::LargeValues;
+using numeral::LetterCase;
+using numeral::Letters;
+using numeral::ReadError;
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+constexpr CNotation kAscii{};
+constexpr CNotation kVinculum{Letters::kAscii, LetterCase::kUpper,
+                              LargeValues::kVinculum};
+constexpr CNotation kApostrophus{Letters::kAscii, LetterCase::kUpper,
+                                 LargeValues::kApostrophus};
+constexpr CNotation kUnicode{Letters::kUnicode, LetterCase::kUpper,
+                             LargeValues::kRepeatedM};
+constexpr CNotation kUnicodeLower{Letters::kUnicode, LetterCase::kLower,
+                                  LargeValues::kRepeatedM};
+
+std::vector<CNotation> AllNotations() {
+  std::vector<CNotation> notations;
+  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
+    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
+      for (const LargeValues eLarge : {LargeValues::kRepeatedM,
+                                       LargeValues::kVinculum,
+                                       LargeValues::kApostrophus})
+        notations.push_back({eLetters, eCase, eLarge});
+  return notations;
+}
+
+std::string Describe(const CNotation& notation) {
+  return std::string(notation.eLetters == Letters::kAscii ? "ascii" : "unicode") +
+         (notation.eCase == LetterCase::kUpper ? " upper " : " lower ") +
+         std::to_string(static_cast<int>(notation.eLarge));
+}
+
+TEST(NotationWriting, WritesEachNotation) {
+  const struct {
+    std::int32_t nValue;
+    CNotation notation;
+    std::string text;
+  } kCases[] = {
+      {2026, kAscii, "MMXXVI"},
+      {-15, kAscii, "-XV"},
+      {0, kUnicode, ""},
+      {2026, kUnicode, "ⅯⅯⅩⅩⅤⅠ"},
+      {1999, kUnicodeLower, "ⅿⅽⅿⅹⅽⅰⅹ"},
+      {-4, kUnicodeLower, "-ⅰⅴ"},
+      {3999, kVinculum, "MMMCMXCIX"},
+      {4000, kVinculum, "I̅V̅"},
+      {12'345, kVinculum, "X̅I̅I̅CCCXLV"},
+      {1'000'000, kVinculum, "M̅"},
+      {3'999'999, kVinculum, "M̅M̅M̅C̅M̅X̅C̅I̅X̅CMXCIX"},
+      {4'000'000, kVinculum, "I̅̅V̅̅"},
+      {4'000'500, kVinculum, "I̅̅V̅̅D"},
+      {kMax, kVinculum, "M̅̅M̅̅C̅̅X̅̅L̅̅V̅̅I̅̅I̅̅C̅D̅L̅X̅X̅X̅I̅I̅I̅DCXLVII"},
+      {4000, {Letters::kUnicode, LetterCase::kLower, LargeValues::kVinculum},
+       "ⅰ̅ⅴ̅"},
+      {2026, kApostrophus, "MMXXVI"},
+      {4000, kApostrophus, "Mↁ"},
+      {5000, kApostrophus, "ↁ"},
+      {9000, kApostrophus, "Mↂ"},
+      {40'000, kApostrophus, "ↂↇ"},
+      {90'000, kApostrophus, "ↂↈ"},
+      {399'999, kApostrophus, "ↈↈↈↂↈMↂCMXCIX"},
+      {-4000, {Letters::kAscii, LetterCase::kLower, LargeValues::kApostrophus},
+       "-mↁ"},
+      {4000, {Letters::kUnicode, LetterCase::kLower, LargeValues::kApostrophus},
+       "ⅿↁ"},
+      {numeral::kNoNumeral, kVinculum, ""},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(std::to_string(row.nValue) + " in " + Describe(row.notation));
+    EXPECT_EQ(numeral::NumeralText(row.nValue, row.notation), row.text);
+    EXPECT_EQ(numeral::NumeralSize(row.nValue, row.notation), row.text.size());
+  }
+}
+
+TEST(NotationWriting, WritesLargeValuesOnAndOn) {
+  const std::string largest = numeral::NumeralText(kMax, kUnicode);
+  EXPECT_EQ(largest.size(), 2'147'483 * 3 + 7 * 3);
+  EXPECT_TRUE(largest.ends_with("ⅯⅮⅭⅩⅬⅤⅠⅠ"));
+  const std::string apostrophus = numeral::NumeralText(kMax, kApostrophus);
+  // 21,474 ↈ, then 83 thousands as ↇↂↂↂ MMM, then DCXLVII.
+  EXPECT_EQ(apostrophus.size(), (21'474 + 4) * 3 + 3 + 7);
+  EXPECT_TRUE(apostrophus.ends_with("ↈↇↂↂↂMMMDCXLVII"));
+}
+
+// Where both write the same text, the notation writer and CTessel agree.
+TEST(NotationWriting, AsciiUpperCaseRepeatedMIsTheClassText) {
+  std::vector<std::int32_t> values{kMax, -kMax, kMax - 1, -kMax + 1};
+  for (std::int32_t n = -100'000; n <= 100'000; ++n) values.push_back(n);
+  // Each of these is about a million M, a few milliseconds for the class.
+  std::mt19937 random(4000);
+  std::uniform_int_distribution<std::int32_t> any(-kMax, kMax);
+  for (int i = 0; i < 16; ++i) values.push_back(any(random));
+  for (const std::int32_t n : values) {
+    CTessel tessel(n);
+    ASSERT_EQ(numeral::NumeralText(n, kAscii), tessel.GetRoman()) << n;
+  }
+}
+
+// Every written text reads back, is standard, and is as long as its size.
+void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
+  const std::string text = numeral::NumeralText(n, notation);
+  const numeral::CReading reading = numeral::ReadNumeral(text);
+  ASSERT_TRUE(reading.Ok()) << n << " in " << Describe(notation);
+  ASSERT_EQ(reading.nValue, n) << Describe(notation);
+  ASSERT_TRUE(numeral::IsStandardNumeral(text, n)) << n << " " << text;
+}
+
+TEST(NotationRoundTrip, EveryNotationFromOneTo100000) {
+  for (const CNotation& notation : AllNotations())
+    for (std::int32_t n = 1; n <= 100'000; ++n) ExpectRoundTrip(n, notation);
+}
+
+TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<std::int32_t> any(-kMax, kMax);
+  std::uniform_int_distribution<int> digits(1, 10);
+  for (const CNotation& notation : AllNotations()) {
+    SCOPED_TRACE(Describe(notation));
+    for (const std::int32_t n : {0, kMax, -kMax, 3999, 4000, 3'999'999, 4'000'000})
+      ExpectRoundTrip(n, notation);
+    // Spread over the number of digits, then over the whole range.
+    for (int i = 0; i < 300; ++i) {
+      std::int32_t nLimit = 1;
+      for (int d = digits(random); d > 1 && nLimit < kMax / 10; --d) nLimit *= 10;
+      ExpectRoundTrip(std::uniform_int_distribution<std::int32_t>(
+                          -nLimit * 9, nLimit * 9)(random),
+                      notation);
+      if (notation.eLarge != LargeValues::kRepeatedM) ExpectRoundTrip(any(random), notation);
+    }
+  }
+}
+
+TEST(NotationReading, ReadsEveryForm) {
+  const struct {
+    std::string text;
+    std::int32_t nValue;
+  } kCases[] = {
+      {"", 0},
+      {"-", 0},
+      {"\u2212", 0},
+      {"mcmxcix", 1999},
+      {"IIX", 8},
+      {"15", 4},
+      {"Ⅻ", 12},
+      {"ⅿⅿⅹⅹⅵ", 2026},
+      {"ⅫⅠ", 13},
+      {"ⅰⅹ", 9},
+      {"ⅧⅧ", 10},  // VIIIVIII, by the right-to-left rule
+      {"ↀↀ", 2000},
+      {"ↅ", 6},
+      {"ↆ", 50},
+      {"Mↁ", 4000},
+      {"ↂↇ", 40'000},
+      {"ↈↈↈↂↈMↂCMXCIX", 399'999},
+      {"I̅V̅", 4000},
+      {"I\u0304V\u0304", 4000},
+      {"MV̅", 4000},
+      {"I̿", 1'000'000},
+      {"I̅̅", 1'000'000},
+      {"Ⅻ̅", 12'000},
+      {"X̅I̅I̅CCCXLV", 12'345},
+      {"−ⅩⅤ", -15},
+      {"−15", -4},
+      {"+ⅹ", 10},
+      {"-I̅V̅", -4000},
+      {"-M̅̅M̅̅C̅̅X̅̅L̅̅V̅̅I̅̅I̅̅C̅D̅L̅X̅X̅X̅I̅I̅I̅DCXLVIII", numeral::kNoNumeral},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    const numeral::CReading reading = numeral::ReadNumeral(row.text);
+    EXPECT_TRUE(reading.Ok());
+    EXPECT_EQ(reading.nValue, row.nValue);
+  }
+}
+
+TEST(NotationReading, NamesTheFirstOffendingCharacter) {
+  const struct {
+    std::string text;
+    ReadError eError;
+    std::size_t nOffset;
+    std::size_t nSize;
+  } kCases[] = {
+      {"XIIZ", ReadError::kNotNumeralCharacter, 3, 1},
+      {"X-V", ReadError::kNotNumeralCharacter, 1, 1},
+      {"X\u2212V", ReadError::kNotNumeralCharacter, 1, 3},
+      {std::string("X\0V", 3), ReadError::kNotNumeralCharacter, 1, 1},
+      {"X\xff", ReadError::kNotNumeralCharacter, 1, 1},
+      {"X\xe2\x85", ReadError::kNotNumeralCharacter, 1, 1},  // cut short
+      {"\xc0\x80", ReadError::kNotNumeralCharacter, 0, 1},   // overlong
+      {"\xed\xa0\x80", ReadError::kNotNumeralCharacter, 0, 1},  // surrogate
+      {"\x85X", ReadError::kNotNumeralCharacter, 0, 1},
+      {"XↃ", ReadError::kNotNumeralCharacter, 1, 3},
+      {"ↄ", ReadError::kNotNumeralCharacter, 0, 3},
+      {"Ｘ", ReadError::kNotNumeralCharacter, 0, 3},
+      {"X\u0306", ReadError::kNotNumeralCharacter, 1, 2},  // another mark
+      {"\u0305X", ReadError::kMarkWithoutCharacter, 0, 2},
+      {"-\u0304X", ReadError::kMarkWithoutCharacter, 1, 2},
+      {"\u2212\u033fX", ReadError::kMarkWithoutCharacter, 3, 2},
+      {"M̿̿Z", ReadError::kNotNumeralCharacter, 5, 1},  // before the range
+      {"M̿̿", ReadError::kOutOfRange, 0, 0},
+      {"ↈ̿", ReadError::kOutOfRange, 0, 0},
+      {std::string(2'147'484, 'M'), ReadError::kOutOfRange, 0, 0},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text.substr(0, 16));
+    const numeral::CReading reading = numeral::ReadNumeral(row.text);
+    EXPECT_EQ(reading.eError, row.eError);
+    EXPECT_EQ(reading.nOffset, row.nOffset);
+    EXPECT_EQ(reading.nSize, row.nSize);
+  }
+}
+
+// The class's reader, as a value or a refusal, for comparison.
+std::string ClassReading(const std::string& text) {
+  try {
+    return std::to_string(CTessel::RomanToArabic(text.c_str()));
+  } catch (const CTessel::EBadRomanInputException&) {
+    return "refused";
+  }
+}
+std::string NotationReading(const std::string& text) {
+  const numeral::CReading reading = numeral::ReadNumeral(text);
+  return reading.Ok() ? std::to_string(reading.nValue) : "refused";
+}
+
+TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
+  std::vector<std::string> texts{
+      std::string(2'147'483, 'M') + "DCXLVII",
+      std::string(2'147'483, 'M') + "DCXLVIII",
+      "-" + std::string(2'147'483, 'M') + "DCXLVIII",
+      "-" + std::string(2'147'483, 'M') + "DCXLIX",
+      "+", "+-X", "--X", "IIIIIIIIIIX", "MIIIIIIIIIIXM"};
+  constexpr std::string_view kAlphabet = "IVXLCDMivxlcdm15IIVVXX+- 0A";
+  std::mt19937 random(1999);
+  std::uniform_int_distribution<std::size_t> length(0, 10);
+  std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+  for (int i = 0; i < 50'000; ++i) {
+    std::string text(length(random), ' ');
+    for (char& c : text) c = kAlphabet[pick(random)];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts)
+    ASSERT_EQ(NotationReading(text), ClassReading(text)) << text.substr(0, 20);
+}
+
+TEST(NotationStrict, AcceptsOnlyWrittenForms) {
+  const struct {
+    std::string text;
+    std::int32_t nValue;
+    bool bStandard;
+  } kCases[] = {
+      {"MMMM", 4000, true},      {"I̅V̅", 4000, true},
+      {"Mↁ", 4000, true},        {"ⅯⅯⅯⅯ", 4000, true},
+      {"mmmm", 4000, true},      {"ⅿⅿⅿⅿ", 4000, true},
+      {"ⅰ̅ⅴ̅", 4000, true},       {"", 0, true},
+      {"-XV", -15, true},        {"Ⅻ", 12, false},
+      {"I\u0304V\u0304", 4000, false},       {"MV̅", 4000, false},
+      {"IIX", 8, false},         {"Viii", 8, false},
+      {"ⅯMMM", 4000, false},     {"+X", 10, false},
+      {"\u2212XV", -15, false},  {"Mↁ", 4001, false},
+      {"", numeral::kNoNumeral, false},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(numeral::IsStandardNumeral(row.text, row.nValue), row.bStandard);
+  }
+}
+
+}  // namespace
