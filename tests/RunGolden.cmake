@@ -18,7 +18,8 @@
 # as status 128+N, as in the shell. LAUNCHER, when given, runs the program
 # under a tool such as valgrind, which must then stay silent too.
 #
-# A case file may write {C*N} for N copies of the character C, so that long
+# A case file may write {C*N} for N copies of C, a character (UTF-8 or
+# ASCII) or a few, so that long
 # tokens and answers need not be spelt out; an input that does so must hold
 # no NUL byte.
 #
@@ -45,7 +46,7 @@ file(MAKE_DIRECTORY "${WORK}")
 # expand_repeats(<var>): replaces each {C*N} in the variable's value.
 function(expand_repeats var)
   set(text "${${var}}")
-  while(text MATCHES "{(.)\\*([0-9]+)}")
+  while(text MATCHES "{([^*{}]+)\\*([0-9]+)}")
     string(REPEAT "${CMAKE_MATCH_1}" ${CMAKE_MATCH_2} run)
     string(REPLACE "${CMAKE_MATCH_0}" "${run}" text "${text}")
   endwhile()
@@ -66,7 +67,7 @@ endfunction()
 string(REPLACE "\\;" ";" launcher "${LAUNCHER}")
 set(arguments "")
 if(ARGS)
-  file(STRINGS "${ARGS}" arguments)
+  file(STRINGS "${ARGS}" arguments ENCODING UTF-8)
 endif()
 
 # The shell runs the program as  { "$@" <in >out; echo $? >status; } | reader
@@ -82,7 +83,7 @@ elseif(INPUT MATCHES "^endless:(.*)$")
   set(in_redirect "")
   set(INPUT "${CMAKE_MATCH_1}")
 else()
-  file(STRINGS "${INPUT}" repeats REGEX "{.\\*[0-9]+}")
+  file(STRINGS "${INPUT}" repeats REGEX "{[^*{}]+\\*[0-9]+}")
   if(repeats)
     read_golden(input "${INPUT}")
     file(WRITE "${WORK}/stdin" "${input}")
@@ -139,7 +140,7 @@ if(DEFINED ENV{ROMAN_UPDATE_GOLDEN})
     list(GET pair 0 file_var)
     list(GET pair 1 text_var)
     if(${file_var})
-      file(STRINGS "${${file_var}}" repeats REGEX "{.\\*[0-9]+}")
+      file(STRINGS "${${file_var}}" repeats REGEX "{[^*{}]+\\*[0-9]+}")
       if(repeats)
         message(STATUS "kept ${${file_var}}: it uses {C*N}")
       else()
