@@ -40,6 +40,8 @@ function(install_and_check)
   foreach(file bin/roman bin/numeral ${CMAKE_INSTALL_MANDIR}/man1/roman.1
       ${CMAKE_INSTALL_MANDIR}/man1/numeral.1
       ${CMAKE_INSTALL_INCLUDEDIR}/numeral/tessel.h
+      ${CMAKE_INSTALL_INCLUDEDIR}/numeral/notation.h
+      ${CMAKE_INSTALL_DATADIR}/bash-completion/completions/numeral
       ${CMAKE_INSTALL_LIBDIR}/cmake/numeral/numeralConfig.cmake
       ${CMAKE_INSTALL_LIBDIR}/pkgconfig/numeral.pc)
     if(NOT EXISTS "${prefix}/${file}")

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The bash completion of numeral, sourced in bash as bash-completion would:
+# it completes option prefixes and leaves values and words after -- alone.
+#   completion_test.sh <completion file>
+set -u
+source "$1"
+status=0
+# expect "WORDS..." "EXPECTED": completes the last of WORDS.
+expect() {
+  local -a COMP_WORDS=($1)
+  [[ $1 == *" " ]] && COMP_WORDS+=("")
+  local COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _numeral
+  local got="${COMPREPLY[*]}"
+  if [[ $got != "$2" ]]; then
+    echo "completing '$1': got '$got', expected '$2'"
+    status=1
+  fi
+}
+expect "numeral --v" "--version --vinculum"
+expect "numeral --vi" "--vinculum"
+expect "numeral -s --to" "--to-number --to-roman"
+expect "numeral --a" "--apostrophus"
+expect "numeral XIV" ""
+expect "numeral -- --v" ""
+[[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {
+  echo "numeral has no completion"; status=1; }
+exit $status
