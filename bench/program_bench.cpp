@@ -29,10 +29,10 @@ BENCHMARK(BM_SelfTest)->Unit(benchmark::kMicrosecond);
 
 // From start to the banner and on to the end of an empty input.
 void BM_Program_Roman(benchmark::State& state) {
-  RunToEnd(state, ROMAN_PROGRAM, "/dev/null");
+  RunToEnd(state, {ROMAN_PROGRAM}, "/dev/null");
 }
 void BM_Program_BytesOnly(benchmark::State& state) {
-  RunToEnd(state, START_WRITER_PROGRAM, "/dev/null");
+  RunToEnd(state, {START_WRITER_PROGRAM}, "/dev/null");
 }
 BENCHMARK(BM_Program_Roman)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Program_BytesOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -48,7 +48,7 @@ void BM_Program_LargestValue(benchmark::State& state) {
     return;
   }
   close(nFd);
-  state.counters["peak_rss_MiB"] = RunToEnd(state, ROMAN_PROGRAM, szPath);
+  state.counters["peak_rss_MiB"] = RunToEnd(state, {ROMAN_PROGRAM}, szPath);
   unlink(szPath);
 }
 BENCHMARK(BM_Program_LargestValue)

@@ -49,7 +49,7 @@ void CRatioReporter::PrintRatios() const {
       std::printf("%-40s %-34s %8.2f %8s\n", t.project.c_str(),
                   t.baseline.c_str(), dRatio, "-");
     } else {
-      std::printf("%-40s %-34s %8.2f %7.1fx %s\n", t.project.c_str(),
+      std::printf("%-40s %-34s %8.2f %7.2fx %s\n", t.project.c_str(),
                   t.baseline.c_str(), dRatio, t.dMaxRatio,
                   dRatio <= t.dMaxRatio ? "met" : "NOT MET");
     }

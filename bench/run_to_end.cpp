@@ -6,19 +6,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-double RunToEnd(benchmark::State& state, const char* szProgram,
-                const char* szInput) {
+double RunToEnd(benchmark::State& state,
+                const std::vector<std::string>& command, const char* szInput) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, szInput, O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(szProgram), nullptr};
+  std::vector<char*> argv;
+  for (const std::string& word : command)
+    argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   double dPeakMegabytes = 0;
   for (auto _ : state) {
     pid_t nPid = 0;
     int nStatus = 0;
     rusage usage{};
-    if (posix_spawn(&nPid, szProgram, &actions, nullptr, argv, environ) != 0 ||
+    if (posix_spawn(&nPid, argv[0], &actions, nullptr, argv.data(),
+                    environ) != 0 ||
         wait4(nPid, &nStatus, 0, &usage) != nPid || !WIFEXITED(nStatus) ||
         WEXITSTATUS(nStatus) != 0) {
       state.SkipWithError("the program did not run to a clean end");

@@ -4,10 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-// Runs `szProgram` with standard input from `szInput` and standard output
-// on /dev/null until it ends; returns the peak resident memory in MiB of the
-// last run, or a negative value when a run did not end cleanly.
-double RunToEnd(benchmark::State& state, const char* szProgram,
-                const char* szInput);
+#include <string>
+#include <vector>
+
+// Runs `command` (the program's path and its arguments) with standard input
+// from `szInput` and standard output on /dev/null until it ends; returns the
+// peak resident memory in MiB of the last run, or a negative value when a run
+// did not end cleanly.
+double RunToEnd(benchmark::State& state,
+                const std::vector<std::string>& command, const char* szInput);
 
 #endif  // BENCH_RUN_TO_END_H

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 
 namespace cli {
 namespace {
@@ -25,27 +24,15 @@ CSigned SplitSign(std::string_view token) {
   return {false, token};
 }
 
-// An optional sign and at least one decimal digit, nothing else.
-bool IsInteger(std::string_view token) {
-  const std::string_view digits = SplitSign(token).rest;
-  return !digits.empty() &&
-         digits.find_first_not_of("0123456789") == std::string_view::npos;
+constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
+
+void AppendDecimal(std::string& text, std::int32_t nValue) {
+  char digits[kDecimalRoom];
+  text.append(digits, std::to_chars(std::begin(digits), std::end(digits),
+                                    nValue).ptr);
 }
 
-void AppendDecimal(std::string& answer, std::int32_t nValue) {
-  char digits[16];
-  const auto result =
-      std::to_chars(std::begin(digits), std::end(digits), nValue);
-  answer.append(digits, result.ptr);
-}
-
-void AppendNumeral(std::string& answer, std::int32_t nValue,
-                   const numeral::CNotation& notation) {
-  const std::size_t nOld = answer.size();
-  answer.resize(nOld + numeral::NumeralSize(nValue, notation));
-  numeral::WriteNumeral(nValue, notation, answer.data() + nOld);
-}
-
+// Hex digits, for the escapes of Quote() and the names of code points.
 constexpr std::string_view kLowerHex = "0123456789abcdef";
 constexpr std::string_view kUpperHex = "0123456789ABCDEF";
 
@@ -75,21 +62,31 @@ std::string WhyNotNumeral(std::string_view token,
   return Quote(token) + " has a value outside the 32-bit range";
 }
 
-// The value of an integer token, or nothing with `error` set.
-std::optional<std::int32_t> ReadInteger(std::string_view token,
-                                        std::string& error) {
+// The integer that `token` spells, when it is an optional sign and decimal
+// digits: true, and either the value or, beyond 32 bits, `bOutOfRange`.
+// False when it is not an integer.
+bool ReadInteger(std::string_view token, std::int32_t& nValue,
+                 bool& bOutOfRange) {
   const CSigned value = SplitSign(token);
+  if (value.rest.empty()) return false;
+  // Eleven digits hold 2^31 and more, without overflow of 64 bits; leading
+  // zeros are skipped so that any number of them is allowed.
   std::uint64_t nMagnitude = 0;
-  const auto result = std::from_chars(
-      value.rest.data(), value.rest.data() + value.rest.size(), nMagnitude);
-  const std::uint64_t nLimit = value.bNegative ? std::uint64_t{1} << 31
-                                               : (std::uint64_t{1} << 31) - 1;
-  if (result.ec == std::errc::result_out_of_range || nMagnitude > nLimit) {
-    error = Quote(token) + " is outside the 32-bit range";
-    return std::nullopt;
+  std::size_t nSignificant = 0;
+  for (const char c : value.rest) {
+    const auto nDigit = static_cast<unsigned>(c - '0');
+    if (nDigit > 9) return false;
+    if (nSignificant < 11) nMagnitude = nMagnitude * 10 + nDigit;
+    nSignificant += nMagnitude != 0 ? 1 : 0;
   }
+  const std::uint64_t nLimit =
+      (std::uint64_t{1} << 31) - (value.bNegative ? 0 : 1);
+  bOutOfRange = nSignificant > 11 || nMagnitude > nLimit;
   const auto nSigned = static_cast<std::int64_t>(nMagnitude);
-  return static_cast<std::int32_t>(value.bNegative ? -nSigned : nSigned);
+  nValue = bOutOfRange ? 0
+                       : static_cast<std::int32_t>(value.bNegative ? -nSigned
+                                                                   : nSigned);
+  return true;
 }
 
 // Strict reading: the token must be a text that numeral writes.
@@ -103,8 +100,7 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
   } else if (nValue == 0) {
     error += " is the empty numeral";
   } else {
-    error += " is ";
-    AppendNumeral(error, nValue, numeral::CNotation{});
+    error += " is " + numeral::NumeralText(nValue, numeral::CNotation{});
   }
   return false;
 }
@@ -125,33 +121,52 @@ Shown ShowAs(const numeral::CCharacter& character) {
 }  // namespace
 
 bool Convert(std::string_view token, const CConversion& conversion,
-             std::string& answer, std::string& error) {
+             CAnswer& answer, std::string& error) {
+  bool bOutOfRange = false;
   const bool bInteger =
-      conversion.eDirection != Direction::kToNumber && IsInteger(token);
+      conversion.eDirection != Direction::kToNumber &&
+      ReadInteger(token, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Quote(token) + " is not an integer";
     return false;
   }
   if (bInteger) {
-    const std::optional<std::int32_t> nValue = ReadInteger(token, error);
-    if (!nValue) return false;
-    if (*nValue == numeral::kNoNumeral) {
+    if (bOutOfRange) {
+      error = Quote(token) + " is outside the 32-bit range";
+      return false;
+    }
+    if (answer.nValue == numeral::kNoNumeral) {
       error = Quote(token) + " has no numeral";
       return false;
     }
-    AppendNumeral(answer, *nValue, conversion.notation);
-  } else {
-    const numeral::CReading reading = numeral::ReadNumeral(token);
-    if (!reading.Ok()) {
-      error = WhyNotNumeral(token, reading);
-      return false;
-    }
-    if (conversion.bStrict && !IsStandardForm(token, reading.nValue, error))
-      return false;
-    AppendDecimal(answer, reading.nValue);
+    answer.bNumeral = true;
+    return true;
   }
-  answer.push_back('\n');
+  const numeral::CReading reading = numeral::ReadNumeral(token);
+  if (!reading.Ok()) {
+    error = WhyNotNumeral(token, reading);
+    return false;
+  }
+  if (conversion.bStrict && !IsStandardForm(token, reading.nValue, error))
+    return false;
+  answer = {reading.nValue, false};
   return true;
+}
+
+std::size_t AnswerRoom(const CAnswer& answer,
+                       const numeral::CNotation& notation) {
+  return answer.bNumeral ? numeral::NumeralRoom(answer.nValue, notation) + 1
+                         : kDecimalRoom;
+}
+
+char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
+                  char* pOut) {
+  char* const pEnd =
+      answer.bNumeral
+          ? numeral::WriteNumeral(answer.nValue, notation, pOut)
+          : std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  *pEnd = '\n';
+  return pEnd + 1;
 }
 
 std::string Quote(std::string_view token) {

@@ -5,6 +5,8 @@
 #ifndef CLI_CONVERT_H
 #define CLI_CONVERT_H
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,13 +28,26 @@ struct CConversion {
   numeral::CNotation notation;  // how numerals are written
 };
 
+// What a token converts to: a value to write as a numeral or in decimal.
+struct CAnswer {
+  std::int32_t nValue = 0;
+  bool bNumeral = false;
+};
+
 // Converts `token` (which may hold any bytes, NUL included). On success
-// appends the answer and a line end to `answer` and returns true. Otherwise
-// leaves `answer` alone, sets `error` to a sentence that names the token and
-// says what is wrong, and returns false.
+// sets `answer` and returns true. Otherwise sets `error` to a sentence that
+// names the token and says what is wrong, and returns false.
 [[nodiscard]] bool Convert(std::string_view token,
-                           const CConversion& conversion, std::string& answer,
+                           const CConversion& conversion, CAnswer& answer,
                            std::string& error);
+
+// The answer's line: AnswerRoom() bytes are enough for WriteAnswer(), which
+// writes the text and a line end at `pOut` and returns the end; the rest of
+// the room may be overwritten.
+[[nodiscard]] std::size_t AnswerRoom(const CAnswer& answer,
+                                     const numeral::CNotation& notation);
+char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
+                  char* pOut);
 
 // The token as a message shows it, in single quotes: valid, printable UTF-8
 // as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as

@@ -62,7 +62,7 @@ class CArgumentTokens {
  public:
   explicit CArgumentTokens(const std::vector<std::string>& values)
       : values_(values) {}
-  cli::CTokenReader::Result Next(std::string& token) {
+  cli::CTokenReader::Result Next(std::string_view& token) {
     if (nNext_ == values_.size()) return cli::CTokenReader::Result::kEnd;
     token = values_[nNext_++];
     return cli::CTokenReader::Result::kToken;
@@ -80,14 +80,32 @@ int WriteError(const io::CFdOutputBuffer& output) {
   return 1;
 }
 
-// Converts every token of `tokens`, writing the answers to `out` and a line
-// for each token that fails to standard error; returns the exit status.
+// Writes the answer's line straight into the output buffer, or, when it is
+// larger than the whole buffer, through a string of its own; false once
+// the output has failed.
+bool WriteAnswerLine(const cli::CAnswer& answer,
+                     const numeral::CNotation& notation, std::ostream& out,
+                     io::CFdOutputBuffer& output) {
+  const std::size_t nRoom = cli::AnswerRoom(answer, notation);
+  if (char* const pRoom = output.Room(nRoom)) {
+    output.Commit(cli::WriteAnswer(answer, notation, pRoom));
+    return true;
+  }
+  if (output.Error() != 0) return false;
+  std::string line(nRoom, '\0');
+  const char* const pEnd = cli::WriteAnswer(answer, notation, line.data());
+  out.write(line.data(), pEnd - line.data());
+  return static_cast<bool>(out);
+}
+
+// Converts every token of `tokens`, writing the answers to `output` and a
+// line for each token that fails to standard error; returns the exit status.
 template <class Tokens>
 int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
-               std::ostream& out, const io::CFdOutputBuffer& output) {
+               std::ostream& out, io::CFdOutputBuffer& output) {
   bool bAnyFailed = false;
-  std::string token;
-  std::string answer;
+  std::string_view token;
+  cli::CAnswer answer;
   std::string error;
   for (;;) {
     const cli::CTokenReader::Result result = tokens.Next(token);
@@ -97,13 +115,11 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
       io::ReportError(kProgram, "read error", tokens.Error());
       return 1;
     }
-    answer.clear();
     if (result == cli::CTokenReader::Result::kTooLong) {
       error = cli::Quote(token) + " is too long: more than " +
               std::to_string(kMaxToken) + " bytes";
     } else if (cli::Convert(token, conversion, answer, error)) {
-      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-      if (!out) break;
+      if (!WriteAnswerLine(answer, conversion.notation, out, output)) break;
       continue;
     }
     // Answers written so far come first, in a log that gathers both streams.

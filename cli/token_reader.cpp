@@ -32,30 +32,37 @@ bool CTokenReader::Fill() {
   return true;
 }
 
-CTokenReader::Result CTokenReader::Next(std::string& token) {
-  token.clear();
-  bool bStarted = false;
+CTokenReader::Result CTokenReader::Next(std::string_view& token) {
+  // Skip the whitespace before the token, across blocks.
+  do {
+    while (pNext_ != pEnd_ && IsSpace(*pNext_)) ++pNext_;
+  } while (pNext_ == pEnd_ && Fill());
+  if (pNext_ == pEnd_) return nError_ != 0 ? Result::kError : Result::kEnd;
+
+  const char* pStop = pNext_;
+  while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+  auto nPiece = static_cast<std::size_t>(pStop - pNext_);
+  if (pStop != pEnd_ && nPiece <= nMaxToken_) {  // within the block
+    token = std::string_view(pNext_, nPiece);
+    pNext_ = pStop;
+    return Result::kToken;
+  }
+
+  // The token goes on past the block, or past the limit: gather what fits.
+  spanning_.clear();
   bool bTooLong = false;
   for (;;) {
-    if (pNext_ == pEnd_ && !Fill()) {
-      if (nError_ != 0) return Result::kError;
-      if (!bStarted) return Result::kEnd;
-      break;  // the input ends the token
-    }
-    if (!bStarted) {
-      while (pNext_ != pEnd_ && IsSpace(*pNext_)) ++pNext_;
-      if (pNext_ == pEnd_) continue;
-      bStarted = true;
-    }
-    const char* pStop = pNext_;
-    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
-    const auto nPiece = static_cast<std::size_t>(pStop - pNext_);
-    const std::size_t nRoom = nMaxToken_ - token.size();
+    const std::size_t nRoom = nMaxToken_ - spanning_.size();
     if (nPiece > nRoom) bTooLong = true;
-    token.append(pNext_, nPiece < nRoom ? nPiece : nRoom);
+    spanning_.append(pNext_, nPiece < nRoom ? nPiece : nRoom);
     pNext_ = pStop;
-    if (pStop != pEnd_) break;  // whitespace ends the token
+    if (pStop != pEnd_ || !Fill()) break;  // whitespace or the end ends it
+    pStop = pNext_;
+    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+    nPiece = static_cast<std::size_t>(pStop - pNext_);
   }
+  if (nError_ != 0) return Result::kError;
+  token = spanning_;
   return bTooLong ? Result::kTooLong : Result::kToken;
 }
 

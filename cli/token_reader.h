@@ -8,15 +8,16 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
 class CTokenReader {
  public:
   enum class Result {
-    kToken,    // `token` holds the next token
-    kTooLong,  // the next token was longer than the limit; `token` holds
-               // its first nMaxToken bytes, the rest was skipped
+    kToken,    // `token` is the next token
+    kTooLong,  // the next token was longer than the limit; `token` is its
+               // first nMaxToken bytes, the rest was skipped
     kEnd,      // the input has ended
     kError,    // read(2) failed; Error() tells why
   };
@@ -29,7 +30,10 @@ class CTokenReader {
                std::ostream* pTie);
 
   // Blanks, tabs, CR, LF, vertical tabs and form feeds separate tokens.
-  [[nodiscard]] Result Next(std::string& token);
+  // `token` stays valid until the next call: it points into the block when
+  // the token lies within one, which is what saves copying most tokens, and
+  // into a buffer of the reader's own when it spans blocks.
+  [[nodiscard]] Result Next(std::string_view& token);
 
   // The errno of the failed read, once Next() has returned kError.
   [[nodiscard]] int Error() const noexcept { return nError_; }
@@ -43,6 +47,7 @@ class CTokenReader {
   std::size_t nMaxToken_;
   std::ostream* pTie_;
   std::unique_ptr<char[]> buffer_;
+  std::string spanning_;  // a token that spans blocks
   const char* pNext_ = nullptr;  // the unread part of the block
   const char* pEnd_ = nullptr;
   int nError_ = 0;

@@ -103,18 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                 lseek(nFd, 0, SEEK_SET) == 0,
             "input descriptor");
   cli::CTokenReader reader(nFd, nBlock, nMaxToken, nullptr);
-  std::string token, answer, error;
+  std::string_view token;
+  std::string error;
   for (const CExpected& expected : PlainSplit(input, nMaxToken)) {
     const cli::CTokenReader::Result result = reader.Next(token);
     FuzzCheck(token == expected.token, "token as a plain split gives it");
     FuzzCheck(
         (result == cli::CTokenReader::Result::kTooLong) == expected.bTooLong,
         "too long exactly when over the limit");
-    answer.clear();
+    cli::CAnswer answer;
     if (cli::Convert(token, conversion, answer, error)) {
-      CheckAnswer(token, answer, conversion);
+      std::string line(cli::AnswerRoom(answer, conversion.notation), '\0');
+      line.resize(static_cast<std::size_t>(
+          cli::WriteAnswer(answer, conversion.notation, line.data()) -
+          line.data()));
+      CheckAnswer(std::string(token), line, conversion);
     } else {
-      FuzzCheck(answer.empty(), "no answer for a refused token");
       FuzzCheck(error.starts_with(cli::Quote(token)), "message names token");
     }
   }

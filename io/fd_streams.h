@@ -27,6 +27,21 @@ class CFdOutputBuffer : public std::streambuf {
   // The errno of the first failed write, or 0 while none has failed.
   [[nodiscard]] int Error() const noexcept { return nError_; }
 
+  // Direct writing into the buffer, for callers that format in place:
+  // Room() makes room for `nSize` bytes, writing out what is buffered when
+  // needed, and returns where they go; null when a write has failed or
+  // `nSize` exceeds the capacity. Commit() then takes the bytes up to
+  // `pEnd`, which lies within that room.
+  [[nodiscard]] char* Room(std::size_t nSize) {
+    if (static_cast<std::size_t>(epptr() - pptr()) < nSize &&
+        (nSize > nCapacity_ || !WriteOut()))
+      return nullptr;
+    return pptr();
+  }
+  void Commit(const char* pEnd) noexcept {
+    pbump(static_cast<int>(pEnd - pptr()));
+  }
+
  protected:
   int_type overflow(int_type c) override;
   int sync() override;

@@ -19,7 +19,8 @@ using numeral_detail::CUtf8;
 using numeral_detail::EncodeUtf8;
 
 // The text of one decimal digit: up to four characters of three bytes, each
-// followed by up to two bars of two bytes.
+// followed by up to two bars of two bytes. It is copied whole.
+constexpr std::size_t kPieceRoom = 32;
 struct CPiece {
   std::array<char, 31> bytes{};
   std::uint8_t nSize = 0;
@@ -169,10 +170,15 @@ struct CSizeSink {
   }
 };
 
+// Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
+// 32 bytes, as two fixed moves rather than a memcpy call of its own size:
+// BM_Filter_Numeral_ToRoman took N times BM_Filter_C_ToRoman with the exact
+// copies and M times with the whole ones (medians of one run).
 struct CWriteSink {
   char* p;
   void Put(const CPiece& piece) {
-    std::memcpy(p, piece.bytes.data(), piece.nSize);
+    static_assert(sizeof(CPiece) == kPieceRoom);
+    std::memcpy(p, &piece, kPieceRoom);
     p += piece.nSize;
   }
   // The copies double until they fill the run, so two million M take a few
@@ -187,6 +193,16 @@ struct CWriteSink {
       nDone += nCopy;
     }
     p += nTotal;
+  }
+};
+
+// Counts the room a CWriteSink needs: the repeated characters exactly, and
+// a whole piece for every piece.
+struct CRoomSink {
+  std::size_t nRoom = 0;
+  void Put(const CPiece&) { nRoom += kPieceRoom; }
+  void Repeat(const CUtf8& character, std::size_t nTimes) {
+    nRoom += character.nSize * nTimes;
   }
 };
 
@@ -205,11 +221,11 @@ constexpr auto kAllNotations = [] {
 
 }  // namespace
 
-std::size_t NumeralSize(std::int32_t nValue,
+std::size_t NumeralRoom(std::int32_t nValue,
                         const CNotation& notation) noexcept {
-  CSizeSink sink;
+  CRoomSink sink;
   WalkNumeral(nValue, notation, sink);
-  return sink.nSize;
+  return sink.nRoom;
 }
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
@@ -219,9 +235,17 @@ char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
   return sink.p;
 }
 
+std::size_t NumeralSize(std::int32_t nValue,
+                        const CNotation& notation) noexcept {
+  CSizeSink sink;
+  WalkNumeral(nValue, notation, sink);
+  return sink.nSize;
+}
+
 std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
-  std::string text(NumeralSize(nValue, notation), '\0');
-  WriteNumeral(nValue, notation, text.data());
+  std::string text(NumeralRoom(nValue, notation), '\0');
+  text.resize(static_cast<std::size_t>(
+      WriteNumeral(nValue, notation, text.data()) - text.data()));
   return text;
 }
 
@@ -231,9 +255,9 @@ bool IsStandardNumeral(std::string_view text, std::int32_t nValue) {
   for (const CNotation& notation : kAllNotations) {
     // Most notations are ruled out by their size alone.
     if (NumeralSize(nValue, notation) != text.size()) continue;
-    written.resize(text.size());
+    written.resize(NumeralRoom(nValue, notation));
     WriteNumeral(nValue, notation, written.data());
-    if (written == text) return true;
+    if (text == std::string_view(written).substr(0, text.size())) return true;
   }
   return false;
 }

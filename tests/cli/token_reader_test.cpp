@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ std::vector<std::pair<Result, std::string>> ReadAll(const std::string& bytes,
   const int nFd = InputOf(bytes);
   cli::CTokenReader reader(nFd, nBlock, nMaxToken, nullptr);
   std::vector<std::pair<Result, std::string>> results;
-  std::string token;
+  std::string_view token;
   for (Result result; (result = reader.Next(token)) != Result::kEnd;) {
     results.emplace_back(result, token);
     if (result == Result::kError) break;
@@ -67,7 +68,7 @@ TEST(TokenReader, ReportsATooLongTokenAndGoesOn) {
 
 TEST(TokenReader, TellsAReadErrorFromTheEnd) {
   cli::CTokenReader reader(-1, 16, 16, nullptr);
-  std::string token;
+  std::string_view token;
   EXPECT_EQ(reader.Next(token), Result::kError);
   EXPECT_EQ(reader.Error(), EBADF);
   EXPECT_EQ(ReadAll("", 16, 16).size(), 0u);

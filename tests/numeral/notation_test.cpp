@@ -116,9 +116,15 @@ TEST(NotationWriting, AsciiUpperCaseRepeatedMIsTheClassText) {
   }
 }
 
-// Every written text reads back, is standard, and is as long as its size.
+// Every written text stays within its room, is as long as its size, reads
+// back, and is standard.
 void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
-  const std::string text = numeral::NumeralText(n, notation);
+  const std::size_t nRoom = numeral::NumeralRoom(n, notation);
+  std::string room(nRoom + 8, '#');
+  const char* const pEnd = numeral::WriteNumeral(n, notation, room.data());
+  ASSERT_EQ(room.substr(nRoom), "########") << n << " in " << Describe(notation);
+  const std::string text(room.c_str(), pEnd);
+  ASSERT_EQ(text.size(), numeral::NumeralSize(n, notation));
   const numeral::CReading reading = numeral::ReadNumeral(text);
   ASSERT_TRUE(reading.Ok()) << n << " in " << Describe(notation);
   ASSERT_EQ(reading.nValue, n) << Describe(notation);

@@ -69,13 +69,17 @@ struct CNotation {
 inline constexpr std::int32_t kNoNumeral =
     std::numeric_limits<std::int32_t>::min();
 
-// Writing. NumeralSize() is the exact number of bytes that WriteNumeral()
-// writes for the same value and notation; WriteNumeral() writes them, with
-// no NUL, at `pOut` and returns the end. For kNoNumeral both give nothing.
-[[nodiscard]] std::size_t NumeralSize(std::int32_t nValue,
+// Writing. WriteNumeral() writes the text, with no NUL, at `pOut` and
+// returns its end. `pOut` must have NumeralRoom() bytes, a bound that is
+// cheap to work out: the text and up to 32 bytes of scratch after it, which
+// WriteNumeral() may overwrite. NumeralSize() is the text's exact size.
+// For kNoNumeral all three give nothing.
+[[nodiscard]] std::size_t NumeralRoom(std::int32_t nValue,
                                       const CNotation& notation) noexcept;
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept;
+[[nodiscard]] std::size_t NumeralSize(std::int32_t nValue,
+                                      const CNotation& notation) noexcept;
 // The same text in a new string.
 [[nodiscard]] std::string NumeralText(std::int32_t nValue,
                                       const CNotation& notation);
