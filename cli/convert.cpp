@@ -1,5 +1,6 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -69,19 +70,18 @@ bool ReadInteger(std::string_view token, std::int32_t& nValue,
                  bool& bOutOfRange) {
   const CSigned value = SplitSign(token);
   if (value.rest.empty()) return false;
-  // Eleven digits hold 2^31 and more, without overflow of 64 bits; leading
-  // zeros are skipped so that any number of them is allowed.
+  // Held at 2^32 once beyond it, which is out of range either way and keeps
+  // any number of digits from overflowing.
+  constexpr std::uint64_t kHeld = std::uint64_t{1} << 32;
   std::uint64_t nMagnitude = 0;
-  std::size_t nSignificant = 0;
   for (const char c : value.rest) {
-    const auto nDigit = static_cast<unsigned>(c - '0');
+    const auto nDigit = static_cast<unsigned char>(c - '0');
     if (nDigit > 9) return false;
-    if (nSignificant < 11) nMagnitude = nMagnitude * 10 + nDigit;
-    nSignificant += nMagnitude != 0 ? 1 : 0;
+    nMagnitude = std::min(nMagnitude * 10 + nDigit, kHeld);
   }
   const std::uint64_t nLimit =
       (std::uint64_t{1} << 31) - (value.bNegative ? 0 : 1);
-  bOutOfRange = nSignificant > 11 || nMagnitude > nLimit;
+  bOutOfRange = nMagnitude > nLimit;
   const auto nSigned = static_cast<std::int64_t>(nMagnitude);
   nValue = bOutOfRange ? 0
                        : static_cast<std::int32_t>(value.bNegative ? -nSigned

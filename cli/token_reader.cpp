@@ -5,14 +5,6 @@
 #include "fd_streams.h"
 
 namespace cli {
-namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
-}  // namespace
 
 CTokenReader::CTokenReader(int nFd, std::size_t nBlock, std::size_t nMaxToken,
                            std::ostream* pTie)
@@ -32,7 +24,7 @@ bool CTokenReader::Fill() {
   return true;
 }
 
-CTokenReader::Result CTokenReader::Next(std::string_view& token) {
+CTokenReader::Result CTokenReader::NextAcrossBlocks(std::string_view& token) {
   // Skip the whitespace before the token, across blocks.
   do {
     while (pNext_ != pEnd_ && IsSpace(*pNext_)) ++pNext_;

@@ -4,6 +4,7 @@
 #ifndef CLI_TOKEN_READER_H
 #define CLI_TOKEN_READER_H
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -33,12 +34,41 @@ class CTokenReader {
   // `token` stays valid until the next call: it points into the block when
   // the token lies within one, which is what saves copying most tokens, and
   // into a buffer of the reader's own when it spans blocks.
-  [[nodiscard]] Result Next(std::string_view& token);
+  [[nodiscard]] Result Next(std::string_view& token) {
+    const char* p = pNext_;
+    while (p != pEnd_ && IsSpace(*p)) ++p;
+    const char* pStop = p;
+    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+    // Whitespace after it: the whole token lies within the block.
+    if (pStop != pEnd_ && p != pStop &&
+        static_cast<std::size_t>(pStop - p) <= nMaxToken_) {
+      token = std::string_view(p, static_cast<std::size_t>(pStop - p));
+      pNext_ = pStop;
+      return Result::kToken;
+    }
+    pNext_ = p;
+    return NextAcrossBlocks(token);
+  }
+
+  // Blanks, tabs, CR, LF, vertical tabs and form feeds.
+  [[nodiscard]] static bool IsSpace(char c) noexcept {
+    return kSpaces[static_cast<unsigned char>(c)];
+  }
 
   // The errno of the failed read, once Next() has returned kError.
   [[nodiscard]] int Error() const noexcept { return nError_; }
 
  private:
+  static constexpr auto kSpaces = [] {
+    std::array<bool, 256> spaces{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+      spaces[static_cast<unsigned char>(c)] = true;
+    return spaces;
+  }();
+
+  // Next() for a token that reaches the end of the block, goes past the
+  // limit, or has yet to be read.
+  Result NextAcrossBlocks(std::string_view& token);
   // Reads the next block; false at the end of input or on an error.
   bool Fill();
 

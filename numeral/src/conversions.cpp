@@ -10,6 +10,7 @@
 
 #include "char_arena.h"
 #include "letters.h"
+#include "right_to_left.h"
 
 namespace {
 
@@ -143,17 +144,9 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
   // overflow for any text that fits in memory (at most 1000 per character),
   // and is checked against the 32-bit range once the whole text is read.
   const char* pCurrent = szText + std::strlen(szText);
-  std::int64_t nResult = 0;
-  std::int32_t nRight = 0;
-  bool bSubtracting = false;
-  while (pCurrent != szStop) {
-    const std::int32_t v = RomanCharToArabic(*--pCurrent);
-    // Smaller than its right-hand neighbour: subtract from now on; larger:
-    // add from now on; equal: as the neighbour was.
-    bSubtracting = v < nRight || (v == nRight && bSubtracting);
-    nResult += bSubtracting ? -v : v;
-    nRight = v;
-  }
+  numeral_detail::CRightToLeft rule;
+  while (pCurrent != szStop) rule.Add(RomanCharToArabic(*--pCurrent));
+  std::int64_t nResult = rule.Result();
   if (bNegative) nResult = -nResult;
   if (nResult < kMinValue || nResult > kMaxValue) ThrowBadRomanInput();
   return static_cast<std::int32_t>(nResult);

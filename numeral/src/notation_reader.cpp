@@ -1,7 +1,8 @@
-// Reading any text in any of the notations: one pass from left to right
-// that decodes UTF-8, turns each character and its bars into letter values,
-// and feeds them to the right-to-left rule in the form that can be fed from
-// the left (right_to_left.h).
+// Reading any text in any of the notations: a pass from the left that finds
+// the first offending character, and one from the right that turns each
+// character and its bars into letter values for CTessel's rule
+// (right_to_left.h).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -76,6 +77,38 @@ CReading CharacterError(ReadError eError, const unsigned char* pBegin,
   return reading;
 }
 
+// The first pass beyond plain ASCII letters: from `p`, the first character
+// that is not a numeral character, or a bar with no numeral character
+// before it. Everything before `p`, back to `pFirst`, is numeral letters.
+CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
+                    const unsigned char* p, const unsigned char* pEnd) {
+  while (p != pEnd) {
+    if (numeral_detail::kCharValues[*p] != 0) {
+      ++p;
+      continue;
+    }
+    const numeral_detail::CDecoded character =
+        numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p));
+    const char32_t c = character.cCodePoint;
+    const bool bBar = character.bValid && BarFactor(c) != 0;
+    // Before a bar there is a numeral character or another bar; since the
+    // first error ends the pass, only the first position lacks one.
+    if (bBar && p == pFirst)
+      return CharacterError(ReadError::kMarkWithoutCharacter, pBegin, p,
+                            character.nSize);
+    const bool bNumberForm = character.bValid &&
+                             c >= numeral_detail::kFirstNumberForm &&
+                             c <= numeral_detail::kLastNumberForm &&
+                             kNumberForms[c - numeral_detail::kFirstNumberForm]
+                                     .nCount != 0;
+    if (!bBar && !bNumberForm)
+      return CharacterError(ReadError::kNotNumeralCharacter, pBegin, p,
+                            character.nSize);
+    p += character.nSize;
+  }
+  return {};
+}
+
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
@@ -89,69 +122,61 @@ CReading ReadNumeral(std::string_view text) noexcept {
   const auto* const pBegin =
       reinterpret_cast<const unsigned char*>(text.data());
   const auto* const pEnd = pBegin + text.size();
-  const auto* p = pBegin;
+  const auto* pFirst = pBegin;  // after the sign
 
   bool bNegative = false;
-  if (p != pEnd && (*p == '-' || *p == '+')) {
-    bNegative = *p++ == '-';
-  } else if (p != pEnd && *p >= 0x80) {
-    const numeral_detail::CDecoded sign = numeral_detail::DecodeUtf8(p, text.size());
+  if (pFirst != pEnd && (*pFirst == '-' || *pFirst == '+')) {
+    bNegative = *pFirst++ == '-';
+  } else if (pFirst != pEnd && *pFirst >= 0x80) {
+    const numeral_detail::CDecoded sign =
+        numeral_detail::DecodeUtf8(pFirst, text.size());
     if (sign.cCodePoint == numeral_detail::kMinusSign) {
       bNegative = true;
-      p += sign.nSize;
+      pFirst += sign.nSize;
     }
+  }
+
+  // Two passes: from the left for the first error, so that the message can
+  // name it, then from the right for the value. The first pass over plain
+  // ASCII letters, by far the most common text, is a table look-up a byte.
+  const auto* p = pFirst;
+  while (p != pEnd && numeral_detail::kCharValues[*p] != 0) ++p;
+  const bool bPlain = p == pEnd;
+  if (!bPlain) {
+    reading = FirstError(pBegin, pFirst, p, pEnd);
+    if (!reading.Ok()) return reading;
   }
 
   numeral_detail::CRightToLeft rule;
   bool bCharacterTooLarge = false;
-  while (p != pEnd) {
-    // The plain ASCII letter without a bar is by far the most common case.
-    if (*p < 0x80) {
-      const std::int32_t v = numeral_detail::kCharValues[*p];
-      if (v == 0)
-        return CharacterError(ReadError::kNotNumeralCharacter, pBegin, p, 1);
-      if (++p == pEnd || *p != numeral_detail::kBarLeadByte) {
-        rule.Add(v);
-        continue;
-      }
-      --p;
-    }
-    CLetterRun letters;
-    const numeral_detail::CDecoded character =
-        numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p));
-    const char32_t c = character.cCodePoint;
-    if (character.bValid && c < 0x80) {
-      letters = CLetterRun{{numeral_detail::kCharValues[c]}, 1};
-    } else if (character.bValid && c >= numeral_detail::kFirstNumberForm &&
-               c <= numeral_detail::kLastNumberForm) {
-      letters = kNumberForms[c - numeral_detail::kFirstNumberForm];
-    }
-    if (letters.nCount == 0) {
-      const bool bBar = character.bValid && BarFactor(c) != 0;
-      return CharacterError(bBar ? ReadError::kMarkWithoutCharacter
-                                 : ReadError::kNotNumeralCharacter,
-                            pBegin, p, character.nSize);
-    }
-    p += character.nSize;
-
-    // The bars after it, multiplied together; a character beyond the 32-bit
-    // range makes the whole text out of range.
+  if (bPlain) {
+    while (p != pFirst) rule.Add(numeral_detail::kCharValues[*--p]);
+  } else {
+    // The text is valid UTF-8 from here on. Bars come after their character,
+    // so walking back they are met first and their product waits for it.
     std::int64_t nFactor = 1;
-    while (pEnd - p >= 2 && *p == numeral_detail::kBarLeadByte) {
-      const numeral_detail::CDecoded bar = numeral_detail::DecodeUtf8(p, 2);
-      const std::int64_t nBar = bar.bValid ? BarFactor(bar.cCodePoint) : 0;
-      if (nBar == 0) break;
-      if (nFactor <= kMaxValue) nFactor *= nBar;
-      p += 2;
-    }
-    for (std::size_t i = 0; i < letters.nCount; ++i) {
-      std::int64_t v = nFactor > kMaxValue ? kMaxValue + 1
-                                           : letters.values[i] * nFactor;
-      if (v > kMaxValue) {
-        bCharacterTooLarge = true;
-        v = kMaxValue + 1;
+    for (p = pEnd; p != pFirst;) {
+      CLetterRun letters;
+      if (*--p < 0x80) {
+        letters = CLetterRun{{numeral_detail::kCharValues[*p]}, 1};
+      } else {
+        while ((*p & 0xC0) == 0x80) --p;  // back to the lead byte
+        const char32_t c =
+            numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p))
+                .cCodePoint;
+        if (const std::int64_t nBar = BarFactor(c); nBar != 0) {
+          if (nFactor <= kMaxValue) nFactor *= nBar;
+          continue;
+        }
+        letters = kNumberForms[c - numeral_detail::kFirstNumberForm];
       }
-      rule.Add(v);
+      // A ligature's letters, last first, each with the bars.
+      for (std::size_t i = letters.nCount; i-- > 0;) {
+        const std::int64_t v = letters.values[i] * std::min(nFactor, kMaxValue + 1);
+        bCharacterTooLarge = bCharacterTooLarge || v > kMaxValue;
+        rule.Add(std::min(v, kMaxValue + 1));
+      }
+      nFactor = 1;
     }
   }
 

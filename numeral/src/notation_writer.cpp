@@ -123,43 +123,60 @@ constexpr CDigitTable kApostrophusTenThousands = MakeDigits(
 constexpr CUtf8 kHundredThousand =
     EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint);
 
+constexpr CPiece kMinus = [] {
+  CPiece piece;
+  piece.Append(EncodeUtf8('-'), 0);
+  return piece;
+}();
+
 // Walks the pieces of a numeral, handing each to a sink: Put() for a piece,
-// Repeat() for a character written many times. One walk serves both the
-// size and the text, so they cannot disagree.
+// Repeat() for a character written many times. One walk serves the room,
+// the size and the text, so they cannot disagree; it is inlined into each
+// so that the sink's position stays in a register.
 template <class Sink>
-void WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink& sink) {
-  if (nValue == kNoNumeral) return;
+[[gnu::always_inline]] inline Sink WalkNumeral(std::int32_t nValue,
+                                               const CNotation& notation,
+                                               Sink sink) {
+  if (nValue == kNoNumeral) return sink;
   if (nValue < 0) {
-    sink.Repeat(EncodeUtf8('-'), 1);
+    sink.Put(kMinus);
     nValue = -nValue;
   }
   const CLetterTables& tables = kTables[LetterSet(notation)];
+  const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
+  // A value below 4000, each character followed by nBars bars.
   const auto Below = [&](std::int32_t n, std::size_t nBars) {
     const auto& positions = tables.positions[nBars];
-    const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
     sink.Put(positions[3][Digit(n / 1000)]);
     sink.Put(positions[2][Digit(n / 100 % 10)]);
     sink.Put(positions[1][Digit(n / 10 % 10)]);
     sink.Put(positions[0][Digit(n % 10)]);
   };
-  const auto n = nValue;
-  if (n < 4000 || notation.eLarge == LargeValues::kRepeatedM) {
-    sink.Repeat(tables.thousand, static_cast<std::size_t>(n / 1000));
-    Below(n % 1000, 0);
-  } else if (notation.eLarge == LargeValues::kVinculum) {
-    if (n < 4'000'000) {
-      Below(n / 1000, 1);
-    } else {
-      Below(n / 1'000'000, 2);
-      Below(n / 1000 % 1000, 1);
-    }
-    Below(n % 1000, 0);
-  } else {
-    sink.Repeat(kHundredThousand, static_cast<std::size_t>(n / 100'000));
-    sink.Put(kApostrophusTenThousands[static_cast<std::size_t>(n / 10'000 % 10)]);
-    sink.Put(tables.apostrophusThousands[static_cast<std::size_t>(n / 1000 % 10)]);
-    Below(n % 1000, 0);
+  const std::int32_t n = nValue;
+  if (n < 4000) {
+    Below(n, 0);
+    return sink;
   }
+  switch (notation.eLarge) {
+    case LargeValues::kRepeatedM:
+      sink.Repeat(tables.thousand, Digit(n / 1000));
+      break;
+    case LargeValues::kVinculum:
+      if (n < 4'000'000) {
+        Below(n / 1000, 1);
+      } else {
+        Below(n / 1'000'000, 2);
+        Below(n / 1000 % 1000, 1);
+      }
+      break;
+    case LargeValues::kApostrophus:
+      sink.Repeat(kHundredThousand, Digit(n / 100'000));
+      sink.Put(kApostrophusTenThousands[Digit(n / 10'000 % 10)]);
+      sink.Put(tables.apostrophusThousands[Digit(n / 1000 % 10)]);
+      break;
+  }
+  Below(n % 1000, 0);
+  return sink;
 }
 
 struct CSizeSink {
@@ -223,23 +240,17 @@ constexpr auto kAllNotations = [] {
 
 std::size_t NumeralRoom(std::int32_t nValue,
                         const CNotation& notation) noexcept {
-  CRoomSink sink;
-  WalkNumeral(nValue, notation, sink);
-  return sink.nRoom;
+  return WalkNumeral(nValue, notation, CRoomSink{}).nRoom;
 }
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
-  CWriteSink sink{pOut};
-  WalkNumeral(nValue, notation, sink);
-  return sink.p;
+  return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
 }
 
 std::size_t NumeralSize(std::int32_t nValue,
                         const CNotation& notation) noexcept {
-  CSizeSink sink;
-  WalkNumeral(nValue, notation, sink);
-  return sink.nSize;
+  return WalkNumeral(nValue, notation, CSizeSink{}).nSize;
 }
 
 std::string NumeralText(std::int32_t nValue, const CNotation& notation) {

@@ -1,9 +1,7 @@
-// The reading rule of CTessel, in the form that a reader walking from the
-// left can feed: of two neighbours, a character smaller than the one to its
-// right is subtracted and a larger one added, and an equal one is treated as
-// its right-hand neighbour was. So a whole run of equal values is added or
-// subtracted together, by whether it is smaller than the value that follows
-// the run; the last run, with nothing after it, is added.
+// The reading rule of CTessel, shared by its reader and the notation
+// reader: the character values are taken from the last to the first; a value
+// smaller than the one to its right is subtracted, a larger one added, and an
+// equal one subtracted or added as its right-hand neighbour was.
 #ifndef NUMERAL_SRC_RIGHT_TO_LEFT_H
 #define NUMERAL_SRC_RIGHT_TO_LEFT_H
 
@@ -13,26 +11,26 @@ namespace numeral_detail {
 
 class CRightToLeft {
  public:
-  // The next character value, from the left; values are positive.
+  // The next value to the left; values are positive. The sum is kept in 64
+  // bits, which no text that fits in memory can overflow at 1000 a
+  // character; callers with larger values bound the text's size.
   void Add(std::int64_t v) noexcept {
-    if (v == nRunValue_) {
-      nRunSum_ += v;
-      return;
-    }
-    nTotal_ += nRunValue_ < v ? -nRunSum_ : nRunSum_;
-    nRunValue_ = v;
-    nRunSum_ = v;
+    bSubtracting_ = (v < nRight_) | ((v == nRight_) & bSubtracting_);
+    // A mask of all ones or all zeros rather than a branch: whether a
+    // letter is subtracted is as good as random in a numeral.
+    // BM_Filter_Numeral_ToNumber took 0.73 times as long with it as with
+    // the branch (medians of 21 paired runs, one session).
+    const std::int64_t nMask = -static_cast<std::int64_t>(bSubtracting_);
+    nResult_ += (v ^ nMask) - nMask;
+    nRight_ = v;
   }
 
-  // The value of everything added so far.
-  [[nodiscard]] std::int64_t Result() const noexcept {
-    return nTotal_ + nRunSum_;
-  }
+  [[nodiscard]] std::int64_t Result() const noexcept { return nResult_; }
 
  private:
-  std::int64_t nTotal_ = 0;    // the runs before the current one
-  std::int64_t nRunValue_ = 0;  // the value of the current run
-  std::int64_t nRunSum_ = 0;    // its sum
+  std::int64_t nResult_ = 0;
+  std::int64_t nRight_ = 0;  // the value to the right of the next one
+  bool bSubtracting_ = false;
 };
 
 }  // namespace numeral_detail
