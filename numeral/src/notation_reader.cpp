@@ -1,7 +1,8 @@
-// Reading any text in any of the notations: a pass from the left that finds
-// the first offending character, and one from the right that turns each
-// character and its bars into letter values for CTessel's rule
-// (right_to_left.h).
+// Reading any text in any of the notations. Letter values go to CTessel's
+// rule (right_to_left.h) from the right, where a character's bars are met
+// before it. A text of ASCII letters and bars takes one pass; any other
+// takes a pass from the left that finds the first offending character, for
+// the message, and then the pass from the right.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -68,6 +69,24 @@ constexpr std::int64_t BarFactor(char32_t cCodePoint) {
   }
 }
 
+// The factor of a bar that starts at `p`, or 0 when none does. Every bar is
+// two bytes with the same first one, so this needs no decoding, which the
+// vinculum texts would otherwise spend most of their time on.
+constexpr auto kBarFactorBySecondByte = [] {
+  std::array<std::int64_t, 256> factors{};
+  for (const char32_t cBar :
+       {numeral_detail::kCombiningMacron, numeral_detail::kCombiningOverline,
+        numeral_detail::kCombiningDoubleOverline})
+    factors[static_cast<unsigned char>(numeral_detail::EncodeUtf8(cBar).bytes[1])] =
+        BarFactor(cBar);
+  return factors;
+}();
+std::int64_t BarAt(const unsigned char* p, const unsigned char* pEnd) {
+  return pEnd - p >= 2 && p[0] == numeral_detail::kBarLeadByte
+             ? kBarFactorBySecondByte[p[1]]
+             : 0;
+}
+
 CReading CharacterError(ReadError eError, const unsigned char* pBegin,
                         const unsigned char* pAt, std::size_t nSize) {
   CReading reading;
@@ -77,36 +96,125 @@ CReading CharacterError(ReadError eError, const unsigned char* pBegin,
   return reading;
 }
 
-// The first pass beyond plain ASCII letters: from `p`, the first character
-// that is not a numeral character, or a bar with no numeral character
-// before it. Everything before `p`, back to `pFirst`, is numeral letters.
+// The pass from the left: the first character after the sign (at
+// `pFirst`) that is not a numeral character, or a bar with no numeral
+// character before it; no error when there is none. Offsets count from
+// `pBegin`.
 CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
-                    const unsigned char* p, const unsigned char* pEnd) {
+                    const unsigned char* pEnd) {
+  const unsigned char* p = pFirst;
   while (p != pEnd) {
     if (numeral_detail::kCharValues[*p] != 0) {
       ++p;
       continue;
     }
+    // Before a bar there is a numeral character or another bar; since the
+    // first error ends the pass, only the first position lacks one.
+    if (BarAt(p, pEnd) != 0) {
+      if (p == pFirst)
+        return CharacterError(ReadError::kMarkWithoutCharacter, pBegin, p, 2);
+      p += 2;
+      continue;
+    }
     const numeral_detail::CDecoded character =
         numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p));
     const char32_t c = character.cCodePoint;
-    const bool bBar = character.bValid && BarFactor(c) != 0;
-    // Before a bar there is a numeral character or another bar; since the
-    // first error ends the pass, only the first position lacks one.
-    if (bBar && p == pFirst)
-      return CharacterError(ReadError::kMarkWithoutCharacter, pBegin, p,
-                            character.nSize);
     const bool bNumberForm = character.bValid &&
                              c >= numeral_detail::kFirstNumberForm &&
                              c <= numeral_detail::kLastNumberForm &&
                              kNumberForms[c - numeral_detail::kFirstNumberForm]
                                      .nCount != 0;
-    if (!bBar && !bNumberForm)
+    if (!bNumberForm)
       return CharacterError(ReadError::kNotNumeralCharacter, pBegin, p,
                             character.nSize);
     p += character.nSize;
   }
   return {};
+}
+
+// The rule over letter values taken from the right, and whether one of
+// them, with its bars, lies beyond the 32-bit range.
+class CLetterValues {
+ public:
+  void Letter(std::int64_t v) { rule_.Add(v); }
+  void Letter(std::int64_t nLetter, std::int64_t nFactor) {
+    const std::int64_t v = nLetter * nFactor;
+    bTooLarge_ = bTooLarge_ || v > kMaxValue;
+    rule_.Add(std::min(v, kMaxValue + 1));
+  }
+
+  [[nodiscard]] bool TooLarge() const { return bTooLarge_; }
+  [[nodiscard]] std::int64_t Result() const { return rule_.Result(); }
+
+ private:
+  numeral_detail::CRightToLeft rule_;
+  bool bTooLarge_ = false;
+};
+
+// The factor of bars so far and one more, held just above the range,
+// which keeps the products in 64 bits.
+std::int64_t WithBar(std::int64_t nFactor, std::int64_t nBar) {
+  return std::min(nFactor * nBar, kMaxValue + 1);
+}
+
+// One pass from the right over a text of ASCII letters and bars, all that
+// ASCII and the vinculum write: false, leaving the reading to the other
+// passes, at the first byte that is neither, or when a bar has no letter
+// before it. A bar is a lead byte and a second one, which cannot be the
+// second byte of anything else, so walking back meets the same characters
+// as walking forward. BM_Filter_Numeral_FromVinculum took N times as long
+// as BM_Filter_C_FromVinculum with a pass from each side, and M times with
+// this one (medians of one run).
+bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char* pEnd,
+                        CLetterValues& values) {
+  for (const unsigned char* p = pEnd; p != pFirst;) {
+    std::int32_t v = numeral_detail::kCharValues[*--p];
+    if (v != 0) {
+      values.Letter(v);
+      continue;
+    }
+    // Bars, and the letter before them.
+    std::int64_t nFactor = 1;
+    do {
+      const std::int64_t nBar = kBarFactorBySecondByte[*p];
+      if (nBar == 0 || p - pFirst < 2 || p[-1] != numeral_detail::kBarLeadByte)
+        return false;
+      nFactor = WithBar(nFactor, nBar);
+      p -= 2;
+      v = numeral_detail::kCharValues[*p];
+    } while (v == 0);
+    values.Letter(v, nFactor);
+  }
+  return true;
+}
+
+// The value of a text that FirstError() has found valid, from the right.
+CLetterValues ReadValidText(const unsigned char* pFirst,
+                            const unsigned char* pEnd) {
+  CLetterValues values;
+  std::int64_t nFactor = 1;  // of the bars met since the last character
+  for (const unsigned char* p = pEnd; p != pFirst;) {
+    if (*--p < 0x80) {
+      values.Letter(numeral_detail::kCharValues[*p], nFactor);
+      nFactor = 1;
+      continue;
+    }
+    while ((*p & 0xC0) == 0x80) --p;  // back to the lead byte
+    if (const std::int64_t nBar = BarAt(p, pEnd); nBar != 0) {
+      nFactor = WithBar(nFactor, nBar);
+      continue;
+    }
+    const char32_t c =
+        numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p))
+            .cCodePoint;
+    // A ligature's letters, last first, each with the bars.
+    const CLetterRun& letters =
+        kNumberForms[c - numeral_detail::kFirstNumberForm];
+    for (std::size_t i = letters.nCount; i-- > 0;)
+      values.Letter(letters.values[i], nFactor);
+    nFactor = 1;
+  }
+  return values;
 }
 
 }  // namespace
@@ -136,53 +244,15 @@ CReading ReadNumeral(std::string_view text) noexcept {
     }
   }
 
-  // Two passes: from the left for the first error, so that the message can
-  // name it, then from the right for the value. The first pass over plain
-  // ASCII letters, by far the most common text, is a table look-up a byte.
-  const auto* p = pFirst;
-  while (p != pEnd && numeral_detail::kCharValues[*p] != 0) ++p;
-  const bool bPlain = p == pEnd;
-  if (!bPlain) {
-    reading = FirstError(pBegin, pFirst, p, pEnd);
+  CLetterValues values;
+  if (!ReadLettersAndBars(pFirst, pEnd, values)) {
+    reading = FirstError(pBegin, pFirst, pEnd);
     if (!reading.Ok()) return reading;
+    values = ReadValidText(pFirst, pEnd);
   }
-
-  numeral_detail::CRightToLeft rule;
-  bool bCharacterTooLarge = false;
-  if (bPlain) {
-    while (p != pFirst) rule.Add(numeral_detail::kCharValues[*--p]);
-  } else {
-    // The text is valid UTF-8 from here on. Bars come after their character,
-    // so walking back they are met first and their product waits for it.
-    std::int64_t nFactor = 1;
-    for (p = pEnd; p != pFirst;) {
-      CLetterRun letters;
-      if (*--p < 0x80) {
-        letters = CLetterRun{{numeral_detail::kCharValues[*p]}, 1};
-      } else {
-        while ((*p & 0xC0) == 0x80) --p;  // back to the lead byte
-        const char32_t c =
-            numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p))
-                .cCodePoint;
-        if (const std::int64_t nBar = BarFactor(c); nBar != 0) {
-          if (nFactor <= kMaxValue) nFactor *= nBar;
-          continue;
-        }
-        letters = kNumberForms[c - numeral_detail::kFirstNumberForm];
-      }
-      // A ligature's letters, last first, each with the bars.
-      for (std::size_t i = letters.nCount; i-- > 0;) {
-        const std::int64_t v = letters.values[i] * std::min(nFactor, kMaxValue + 1);
-        bCharacterTooLarge = bCharacterTooLarge || v > kMaxValue;
-        rule.Add(std::min(v, kMaxValue + 1));
-      }
-      nFactor = 1;
-    }
-  }
-
-  std::int64_t nResult = rule.Result();
+  std::int64_t nResult = values.Result();
   if (bNegative) nResult = -nResult;
-  if (bCharacterTooLarge || nResult < kMinValue || nResult > kMaxValue) {
+  if (values.TooLarge() || nResult < kMinValue || nResult > kMaxValue) {
     reading.eError = ReadError::kOutOfRange;
     return reading;
   }
