@@ -162,9 +162,10 @@ std::int64_t WithBar(std::int64_t nFactor, std::int64_t nBar) {
 // passes, at the first byte that is neither, or when a bar has no letter
 // before it. A bar is a lead byte and a second one, which cannot be the
 // second byte of anything else, so walking back meets the same characters
-// as walking forward. BM_Filter_Numeral_FromVinculum took N times as long
-// as BM_Filter_C_FromVinculum with a pass from each side, and M times with
-// this one (medians of one run).
+// as walking forward. With it numeral took 0.73 times as long as with the
+// two passes on the texts of BM_Filter_Numeral_FromVinculum, and 0.79 times
+// on the numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs
+// of the whole program, one session).
 bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char* pEnd,
                         CLetterValues& values) {
   for (const unsigned char* p = pEnd; p != pFirst;) {

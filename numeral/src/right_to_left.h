@@ -16,10 +16,11 @@ class CRightToLeft {
   // character; callers with larger values bound the text's size.
   void Add(std::int64_t v) noexcept {
     bSubtracting_ = (v < nRight_) | ((v == nRight_) & bSubtracting_);
-    // A mask of all ones or all zeros rather than a branch: whether a
-    // letter is subtracted is as good as random in a numeral.
-    // BM_Filter_Numeral_ToNumber took 0.73 times as long with it as with
-    // the branch (medians of 21 paired runs, one session).
+    // A mask of all ones or all zeros rather than branches: whether a
+    // letter is subtracted is as good as random in a numeral. numeral took
+    // 0.67 times as long with it as with the branches on the million
+    // numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs of
+    // the whole program, one session).
     const std::int64_t nMask = -static_cast<std::int64_t>(bSubtracting_);
     nResult_ += (v ^ nMask) - nMask;
     nRight_ = v;

@@ -2,6 +2,7 @@
 // directions, and memory that stays bounded whatever the input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -65,6 +66,45 @@ TEST(NumeralProgram, RoundTripsASeededWideSample) {
     sample.push_back(std::to_string(i % 2 == 0 ? n : -n));
   }
   EXPECT_EQ(RoundTrip(sample).size(), sample.size());
+}
+
+// Values spread over the number of digits, up to `nDigits`, a third of
+// them negative, after the extremes.
+std::vector<std::string> SpreadValues(int nDigits) {
+  std::vector<std::string> values{"2147483647", "-2147483647", "3999", "4000"};
+  std::mt19937 random(1388);
+  std::uniform_int_distribution<int> digits(1, nDigits);
+  for (int i = 0; i < 300; ++i) {
+    std::int64_t nLimit = 1;
+    for (int d = digits(random); d > 1; --d) nLimit *= 10;
+    const auto n = std::uniform_int_distribution<std::int64_t>(
+        1, std::min<std::int64_t>(nLimit * 9, 2147483647))(random);
+    values.push_back(std::to_string(i % 3 == 0 ? -n : n));
+  }
+  return values;
+}
+
+TEST(NumeralProgram, RoundTripsEveryNotation) {
+  // Repeated M of a large value is megabytes; a few of them are enough.
+  const std::vector<std::string> kShort = SpreadValues(7);
+  const std::vector<std::string> kLong = SpreadValues(10);
+  for (const char* szLetters : {"", "--unicode"})
+    for (const char* szCase : {"", "--lower"})
+      for (const char* szLarge : {"", "--vinculum", "--apostrophus"}) {
+        std::vector<std::string> options;
+        for (const char* szOption : {szLetters, szCase, szLarge})
+          if (*szOption != '\0') options.emplace_back(szOption);
+        SCOPED_TRACE(Joined(options));
+        const std::vector<std::string>& values = *szLarge == '\0' ? kShort : kLong;
+        const support::CProgramRun written =
+            support::RunProgram(NUMERAL_PROGRAM, options, Joined(values));
+        ASSERT_EQ(written.nStatus, 0) << written.stderr;
+        // Read back strictly: each text is one that numeral writes.
+        const support::CProgramRun read =
+            support::RunProgram(NUMERAL_PROGRAM, {"--strict"}, written.stdout);
+        EXPECT_EQ(read.nStatus, 0) << read.stderr.substr(0, 200);
+        EXPECT_EQ(Lines(read.stdout), values);
+      }
 }
 
 TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
