@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
       {"BM_Read_CTessel_LowerCase", "BM_Read_Plain_LowerCase", 2.0},
       {"BM_Read_CTessel_NonCanonical", "BM_Read_Plain_NonCanonical", 2.0},
       {"BM_Extract_CTessel", "BM_Extract_Plain", 0},
+      {"BM_Write_Notation", "BM_Write_Plain", 0},
+      {"BM_Read_Notation_Standard", "BM_Read_Plain_Standard", 0},
       {"BM_Insert_CTessel", "BM_Insert_Plain", 0},
       {"BM_Program_Roman", "BM_Program_BytesOnly", 1.3},
       {"BM_Filter_Numeral_ToRoman", "BM_Filter_C_ToRoman", 1.05},
