@@ -60,7 +60,7 @@ void PutDigits(unsigned n, int nBars) {
 
 void Tables() {
   static const char kLetters[] = "IVXLCDM";
-  static const char* const kForms[10] = {"",   "a",   "aa",   "aaa",  "ab",
+  static const char* const kForms[10] = {"",  "a",  "aa",  "aaa",  "ab",
                                          "b", "ba", "baa", "baaa", "ac"};
   for (int nBars = 0; nBars < 3; ++nBars)
     for (int i = 0; i < 4; ++i)
@@ -133,7 +133,8 @@ bool Answer(const char* p, unsigned n) {
   if (gOutputUsed > kBlock - 4096 && !Flush()) return false;
   if (p[0] >= '0' && p[0] <= '9') {
     unsigned v = 0;
-    for (unsigned i = 0; i < n; ++i) v = v * 10 + static_cast<unsigned>(p[i] - '0');
+    for (unsigned i = 0; i < n; ++i)
+      v = v * 10 + static_cast<unsigned>(p[i] - '0');
     WriteNumeral(v);
   } else {
     PutDecimal(ReadNumeral(p, n));

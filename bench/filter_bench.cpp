@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +71,7 @@ const CFilterInput& StandardInput() {
     std::mt19937 random(3999);
     std::uniform_int_distribution<std::int32_t> values(1, 3999);
     std::vector<std::int32_t> sample(kValues);
-    for (std::int32_t& n : sample) n = values(random);
+    std::generate(sample.begin(), sample.end(), [&] { return values(random); });
     return CFilterInput(sample, numeral::CNotation{});
   }();
   return input;
@@ -97,7 +98,7 @@ const CFilterInput& VinculumInput() {
 
 enum class Input { kIntegers, kNumerals, kVinculumIntegers, kVinculumTexts };
 
-void Filter(benchmark::State& state, std::vector<std::string> command,
+void Filter(benchmark::State& state, const std::vector<std::string>& command,
             Input eInput) {
   const char* szInput = nullptr;
   switch (eInput) {
@@ -110,7 +111,7 @@ void Filter(benchmark::State& state, std::vector<std::string> command,
   state.SetItemsProcessed(state.iterations() * kValues);
 }
 
-void OneShot(benchmark::State& state, std::vector<std::string> command) {
+void OneShot(benchmark::State& state, const std::vector<std::string>& command) {
   RunToEnd(state, command, "/dev/null");
 }
 
@@ -118,8 +119,9 @@ void OneShot(benchmark::State& state, std::vector<std::string> command) {
 // function each.
 const bool kFiltersRegistered = [] {
   const auto Register = [](const char* szName,
-                           std::vector<std::string> command, Input eInput) {
-    benchmark::RegisterBenchmark(szName, Filter, std::move(command), eInput)
+                           const std::vector<std::string>& command,
+                           Input eInput) {
+    benchmark::RegisterBenchmark(szName, Filter, command, eInput)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   };
@@ -140,8 +142,8 @@ const bool kFiltersRegistered = [] {
            Input::kVinculumTexts);
 
   const auto RegisterOneShot = [](const char* szName,
-                                  std::vector<std::string> command) {
-    benchmark::RegisterBenchmark(szName, OneShot, std::move(command))
+                                  const std::vector<std::string>& command) {
+    benchmark::RegisterBenchmark(szName, OneShot, command)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
   };

@@ -63,7 +63,9 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
     case Option::kLower: notation.eCase = numeral::LetterCase::kLower; break;
-    case Option::kUnicode: notation.eLetters = numeral::Letters::kUnicode; break;
+    case Option::kUnicode:
+      notation.eLetters = numeral::Letters::kUnicode;
+      break;
     case Option::kVinculum: parse.bVinculum = true; break;
     case Option::kApostrophus: parse.bApostrophus = true; break;
     case Option::kHelp: parse.bHelp = true; break;
@@ -108,13 +110,14 @@ bool LongOption(std::string_view argument, Option& eOption,
   if (nMatches == 0) {
     error = "unknown option " + Quote(argument) + std::string(kTryHelp);
   } else if (nMatches > 1) {
-    error = "option " + Quote(name) + " is ambiguous; possibilities:" +
-            candidates + std::string(kTryHelp);
+    error = "option " + Quote(name) +
+            " is ambiguous; possibilities:" + candidates +
+            std::string(kTryHelp);
   } else if (nEquals != std::string_view::npos) {
     for (const CLongOption& option : kLongOptions)
       if (option.eOption == eOption)
-        error = "option '" + std::string(option.name) +
-                "' takes no argument" + std::string(kTryHelp);
+        error = "option '" + std::string(option.name) + "' takes no argument" +
+                std::string(kTryHelp);
   }
   return error.empty();
 }
@@ -143,8 +146,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     Option eOption{};
-    std::string error;
     if (argument.starts_with("--")) {
+      std::string error;
       if (!LongOption(argument, eOption, error)) return UsageError(error);
       Apply(eOption, parse);
       continue;

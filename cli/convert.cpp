@@ -29,8 +29,8 @@ constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
 
 void AppendDecimal(std::string& text, std::int32_t nValue) {
   char digits[kDecimalRoom];
-  text.append(digits, std::to_chars(std::begin(digits), std::end(digits),
-                                    nValue).ptr);
+  text.append(digits,
+              std::to_chars(std::begin(digits), std::end(digits), nValue).ptr);
 }
 
 // Hex digits, for the escapes of Quote() and the names of code points.
@@ -46,7 +46,8 @@ void AppendHex(std::string& text, char32_t nValue, int nDigits,
 // Why `token` was refused by the reader.
 std::string WhyNotNumeral(std::string_view token,
                           const numeral::CReading& reading) {
-  const std::string_view character = token.substr(reading.nOffset, reading.nSize);
+  const std::string_view character =
+      token.substr(reading.nOffset, reading.nSize);
   switch (reading.eError) {
     case numeral::ReadError::kNotNumeralCharacter:
       return Quote(token) + " is not a numeral: " + Quote(character) +
@@ -123,9 +124,8 @@ Shown ShowAs(const numeral::CCharacter& character) {
 bool Convert(std::string_view token, const CConversion& conversion,
              CAnswer& answer, std::string& error) {
   bool bOutOfRange = false;
-  const bool bInteger =
-      conversion.eDirection != Direction::kToNumber &&
-      ReadInteger(token, answer.nValue, bOutOfRange);
+  const bool bInteger = conversion.eDirection != Direction::kToNumber &&
+                        ReadInteger(token, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Quote(token) + " is not an integer";
     return false;

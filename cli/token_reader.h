@@ -77,7 +77,7 @@ class CTokenReader {
   std::size_t nMaxToken_;
   std::ostream* pTie_;
   std::unique_ptr<char[]> buffer_;
-  std::string spanning_;  // a token that spans blocks
+  std::string spanning_;         // a token that spans blocks
   const char* pNext_ = nullptr;  // the unread part of the block
   const char* pEnd_ = nullptr;
   int nError_ = 0;

@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // Kept below ten million, a few thousand M, so that each run is quick.
   const auto nValue = static_cast<std::int32_t>(nBits) % 10'000'000;
   CTessel tessel(nValue);
-  FuzzCheck(numeral::NumeralText(nValue, numeral::CNotation{}) ==
-                tessel.GetRoman(),
-            "both writers write the same text");
+  FuzzCheck(
+      numeral::NumeralText(nValue, numeral::CNotation{}) == tessel.GetRoman(),
+      "both writers write the same text");
 
   // The class reads up to a NUL, so the text ends at the first one.
   std::string text;

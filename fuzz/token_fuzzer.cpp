@@ -87,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   cli::CConversion conversion;
   conversion.eDirection = static_cast<cli::Direction>(data[0] % 3);
   conversion.bStrict = (data[0] & 4) != 0;
-  conversion.notation = {
-      (data[0] & 8) != 0 ? numeral::Letters::kUnicode : numeral::Letters::kAscii,
-      (data[0] & 16) != 0 ? numeral::LetterCase::kLower
-                          : numeral::LetterCase::kUpper,
-      static_cast<numeral::LargeValues>(data[0] / 32 % 3)};
+  conversion.notation = {(data[0] & 8) != 0 ? numeral::Letters::kUnicode
+                                            : numeral::Letters::kAscii,
+                         (data[0] & 16) != 0 ? numeral::LetterCase::kLower
+                                             : numeral::LetterCase::kUpper,
+                         static_cast<numeral::LargeValues>(data[0] / 32 % 3)};
   const std::size_t nBlock = 1 + data[1] % 16;
   const std::size_t nMaxToken = 1 + data[2] % 64;
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);

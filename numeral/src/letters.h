@@ -10,8 +10,8 @@
 namespace numeral_detail {
 
 // The seven values that have a letter, smallest first.
-inline constexpr std::array<std::int32_t, 7> kLetterValues = {
-    1, 5, 10, 50, 100, 500, 1000};
+inline constexpr std::array<std::int32_t, 7> kLetterValues = {1,   5,   10,  50,
+                                                              100, 500, 1000};
 
 // The upper-case letter of one of the seven values; '\0' for any other.
 constexpr char UpperLetter(std::int32_t nValue) noexcept {

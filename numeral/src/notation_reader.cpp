@@ -27,6 +27,13 @@ struct CLetterRun {
   std::size_t nCount = 0;  // 0: not a numeral character
 };
 
+constexpr CLetterRun SingleLetter(std::int32_t nValue) {
+  CLetterRun run;
+  run.values[0] = nValue;
+  run.nCount = 1;
+  return run;
+}
+
 constexpr CLetterRun RunOf(std::string_view letters) {
   CLetterRun run;
   for (const char c : letters)
@@ -36,28 +43,34 @@ constexpr CLetterRun RunOf(std::string_view letters) {
 }
 
 // The letters of every character of the Number Forms block.
-constexpr auto kNumberForms = [] {
-  using namespace numeral_detail;
-  std::array<CLetterRun, kLastNumberForm - kFirstNumberForm + 1> forms{};
+constexpr std::size_t kNumberFormCount =
+    numeral_detail::kLastNumberForm - numeral_detail::kFirstNumberForm + 1;
+constexpr std::array<CLetterRun, kNumberFormCount> MakeNumberForms() {
+  std::array<CLetterRun, kNumberFormCount> forms{};
   const auto Set = [&forms](char32_t cCodePoint, const CLetterRun& run) {
-    forms[cCodePoint - kFirstNumberForm] = run;
+    forms[cCodePoint - numeral_detail::kFirstNumberForm] = run;
   };
-  for (std::size_t i = 0; i < kLetterValues.size(); ++i) {
-    const CLetterRun run{{kLetterValues[i]}, 1};
-    Set(kUnicodeLetters[i], run);
-    Set(kUnicodeLetters[i] + kLowerCaseOffset, run);
+  const auto& values = numeral_detail::kLetterValues;
+  for (std::size_t i = 0; i != values.size(); ++i) {
+    const char32_t cUpper = numeral_detail::kUnicodeLetters[i];
+    Set(cUpper, SingleLetter(values[i]));
+    Set(cUpper + numeral_detail::kLowerCaseOffset, SingleLetter(values[i]));
   }
-  for (const CLigature& ligature : kLigatures) {
+  for (const numeral_detail::CLigature& ligature : numeral_detail::kLigatures) {
     Set(ligature.cCodePoint, RunOf(ligature.letters));
     if (ligature.bHasLowerCase)
-      Set(ligature.cCodePoint + kLowerCaseOffset, RunOf(ligature.letters));
+      Set(ligature.cCodePoint + numeral_detail::kLowerCaseOffset,
+          RunOf(ligature.letters));
   }
-  for (const CValuedForm& form :
-       {kThousandForm, kFiveThousandForm, kTenThousandForm,
-        kFiftyThousandForm, kHundredThousandForm})
-    Set(form.cCodePoint, CLetterRun{{form.nValue}, 1});
+  for (const numeral_detail::CValuedForm& form :
+       {numeral_detail::kThousandForm, numeral_detail::kFiveThousandForm,
+        numeral_detail::kTenThousandForm, numeral_detail::kFiftyThousandForm,
+        numeral_detail::kHundredThousandForm})
+    Set(form.cCodePoint, SingleLetter(form.nValue));
   return forms;
-}();
+}
+constexpr std::array<CLetterRun, kNumberFormCount> kNumberForms =
+    MakeNumberForms();
 
 // The factor of a bar, or 0 when `cCodePoint` is not one.
 constexpr std::int64_t BarFactor(char32_t cCodePoint) {
@@ -77,8 +90,8 @@ constexpr auto kBarFactorBySecondByte = [] {
   for (const char32_t cBar :
        {numeral_detail::kCombiningMacron, numeral_detail::kCombiningOverline,
         numeral_detail::kCombiningDoubleOverline})
-    factors[static_cast<unsigned char>(numeral_detail::EncodeUtf8(cBar).bytes[1])] =
-        BarFactor(cBar);
+    factors[static_cast<unsigned char>(
+        numeral_detail::EncodeUtf8(cBar).bytes[1])] = BarFactor(cBar);
   return factors;
 }();
 std::int64_t BarAt(const unsigned char* p, const unsigned char* pEnd) {
@@ -119,11 +132,10 @@ CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
     const numeral_detail::CDecoded character =
         numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p));
     const char32_t c = character.cCodePoint;
-    const bool bNumberForm = character.bValid &&
-                             c >= numeral_detail::kFirstNumberForm &&
-                             c <= numeral_detail::kLastNumberForm &&
-                             kNumberForms[c - numeral_detail::kFirstNumberForm]
-                                     .nCount != 0;
+    const bool bNumberForm =
+        character.bValid && c >= numeral_detail::kFirstNumberForm &&
+        c <= numeral_detail::kLastNumberForm &&
+        kNumberForms[c - numeral_detail::kFirstNumberForm].nCount != 0;
     if (!bNumberForm)
       return CharacterError(ReadError::kNotNumeralCharacter, pBegin, p,
                             character.nSize);

@@ -58,8 +58,9 @@ constexpr CUtf8 Letter(std::int32_t nValue, Letters eLetters,
                        LetterCase eCase) {
   const char cUpper = numeral_detail::UpperLetter(nValue);
   if (eLetters == Letters::kAscii)
-    return EncodeUtf8(eCase == LetterCase::kUpper ? char32_t(cUpper)
-                                                  : char32_t(cUpper - 'A' + 'a'));
+    return EncodeUtf8(eCase == LetterCase::kUpper
+                          ? char32_t(cUpper)
+                          : char32_t(cUpper - 'A' + 'a'));
   const auto* const pValue =
       std::find(numeral_detail::kLetterValues.begin(),
                 numeral_detail::kLetterValues.end(), nValue);
@@ -116,10 +117,10 @@ constexpr std::size_t LetterSet(const CNotation& notation) {
 }
 
 // The apostrophus ten-thousands digit, ↂ ↇ ↈ, the same in every letter set.
-constexpr CDigitTable kApostrophusTenThousands = MakeDigits(
-    EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint),
-    EncodeUtf8(numeral_detail::kFiftyThousandForm.cCodePoint),
-    EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint), 0);
+constexpr CDigitTable kApostrophusTenThousands =
+    MakeDigits(EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint),
+               EncodeUtf8(numeral_detail::kFiftyThousandForm.cCodePoint),
+               EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint), 0);
 constexpr CUtf8 kHundredThousand =
     EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -91,11 +93,13 @@ TEST(NumeralProgram, RoundTripsEveryNotation) {
   for (const char* szLetters : {"", "--unicode"})
     for (const char* szCase : {"", "--lower"})
       for (const char* szLarge : {"", "--vinculum", "--apostrophus"}) {
+        const std::array<const char*, 3> chosen = {szLetters, szCase, szLarge};
         std::vector<std::string> options;
-        for (const char* szOption : {szLetters, szCase, szLarge})
-          if (*szOption != '\0') options.emplace_back(szOption);
+        std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(options),
+                     [](const char* szOption) { return *szOption != '\0'; });
         SCOPED_TRACE(Joined(options));
-        const std::vector<std::string>& values = *szLarge == '\0' ? kShort : kLong;
+        const std::vector<std::string>& values =
+            *szLarge == '\0' ? kShort : kLong;
         const support::CProgramRun written =
             support::RunProgram(NUMERAL_PROGRAM, options, Joined(values));
         ASSERT_EQ(written.nStatus, 0) << written.stderr;
@@ -115,8 +119,7 @@ TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
                               {std::string(1'000'000, 'M'), 150}, {"\nxiv\n"}});
   EXPECT_EQ(run.nStatus, 1);
   EXPECT_EQ(run.stdout, "14\n");
-  EXPECT_TRUE(
-      run.stderr.ends_with(" is too long: more than 8388608 bytes\n"))
+  EXPECT_TRUE(run.stderr.ends_with(" is too long: more than 8388608 bytes\n"))
       << run.stderr;
   EXPECT_LT(run.nPeakKilobytes, 100 * 1024);
 }

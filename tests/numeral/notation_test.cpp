@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -33,19 +34,22 @@ constexpr CNotation kUnicode{Letters::kUnicode, LetterCase::kUpper,
 constexpr CNotation kUnicodeLower{Letters::kUnicode, LetterCase::kLower,
                                   LargeValues::kRepeatedM};
 
+// The twelve: letters, case and large values in every combination.
 std::vector<CNotation> AllNotations() {
-  std::vector<CNotation> notations;
-  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
-    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
-      for (const LargeValues eLarge : {LargeValues::kRepeatedM,
-                                       LargeValues::kVinculum,
-                                       LargeValues::kApostrophus})
-        notations.push_back({eLetters, eCase, eLarge});
+  std::vector<CNotation> notations(12);
+  int i = 0;
+  std::generate(notations.begin(), notations.end(), [&i] {
+    const int n = i++;
+    return CNotation{static_cast<Letters>(n / 6),
+                     static_cast<LetterCase>(n / 3 % 2),
+                     static_cast<LargeValues>(n % 3)};
+  });
   return notations;
 }
 
 std::string Describe(const CNotation& notation) {
-  return std::string(notation.eLetters == Letters::kAscii ? "ascii" : "unicode") +
+  return std::string(notation.eLetters == Letters::kAscii ? "ascii"
+                                                          : "unicode") +
          (notation.eCase == LetterCase::kUpper ? " upper " : " lower ") +
          std::to_string(static_cast<int>(notation.eLarge));
 }
@@ -70,7 +74,8 @@ TEST(NotationWriting, WritesEachNotation) {
       {4'000'000, kVinculum, "I̅̅V̅̅"},
       {4'000'500, kVinculum, "I̅̅V̅̅D"},
       {kMax, kVinculum, "M̅̅M̅̅C̅̅X̅̅L̅̅V̅̅I̅̅I̅̅C̅D̅L̅X̅X̅X̅I̅I̅I̅DCXLVII"},
-      {4000, {Letters::kUnicode, LetterCase::kLower, LargeValues::kVinculum},
+      {4000,
+       {Letters::kUnicode, LetterCase::kLower, LargeValues::kVinculum},
        "ⅰ̅ⅴ̅"},
       {2026, kApostrophus, "MMXXVI"},
       {4000, kApostrophus, "Mↁ"},
@@ -79,9 +84,11 @@ TEST(NotationWriting, WritesEachNotation) {
       {40'000, kApostrophus, "ↂↇ"},
       {90'000, kApostrophus, "ↂↈ"},
       {399'999, kApostrophus, "ↈↈↈↂↈMↂCMXCIX"},
-      {-4000, {Letters::kAscii, LetterCase::kLower, LargeValues::kApostrophus},
+      {-4000,
+       {Letters::kAscii, LetterCase::kLower, LargeValues::kApostrophus},
        "-mↁ"},
-      {4000, {Letters::kUnicode, LetterCase::kLower, LargeValues::kApostrophus},
+      {4000,
+       {Letters::kUnicode, LetterCase::kLower, LargeValues::kApostrophus},
        "ⅿↁ"},
       {numeral::kNoNumeral, kVinculum, ""},
   };
@@ -122,8 +129,10 @@ void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
   const std::size_t nRoom = numeral::NumeralRoom(n, notation);
   std::string room(nRoom + 8, '#');
   const char* const pEnd = numeral::WriteNumeral(n, notation, room.data());
-  ASSERT_EQ(room.substr(nRoom), "########") << n << " in " << Describe(notation);
-  const std::string text(room.c_str(), pEnd);
+  ASSERT_EQ(room.substr(nRoom), "########")
+      << n << " in " << Describe(notation);
+  const std::string text =
+      room.substr(0, static_cast<std::size_t>(pEnd - room.data()));
   ASSERT_EQ(text.size(), numeral::NumeralSize(n, notation));
   const numeral::CReading reading = numeral::ReadNumeral(text);
   ASSERT_TRUE(reading.Ok()) << n << " in " << Describe(notation);
@@ -142,16 +151,19 @@ TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
   std::uniform_int_distribution<int> digits(1, 10);
   for (const CNotation& notation : AllNotations()) {
     SCOPED_TRACE(Describe(notation));
-    for (const std::int32_t n : {0, kMax, -kMax, 3999, 4000, 3'999'999, 4'000'000})
+    for (const std::int32_t n :
+         {0, kMax, -kMax, 3999, 4000, 3'999'999, 4'000'000})
       ExpectRoundTrip(n, notation);
     // Spread over the number of digits, then over the whole range.
     for (int i = 0; i < 300; ++i) {
       std::int32_t nLimit = 1;
-      for (int d = digits(random); d > 1 && nLimit < kMax / 10; --d) nLimit *= 10;
+      for (int d = digits(random); d > 1 && nLimit < kMax / 10; --d)
+        nLimit *= 10;
       ExpectRoundTrip(std::uniform_int_distribution<std::int32_t>(
                           -nLimit * 9, nLimit * 9)(random),
                       notation);
-      if (notation.eLarge != LargeValues::kRepeatedM) ExpectRoundTrip(any(random), notation);
+      if (notation.eLarge != LargeValues::kRepeatedM)
+        ExpectRoundTrip(any(random), notation);
     }
   }
 }
@@ -211,8 +223,8 @@ TEST(NotationReading, NamesTheFirstOffendingCharacter) {
       {"X\u2212V", ReadError::kNotNumeralCharacter, 1, 3},
       {std::string("X\0V", 3), ReadError::kNotNumeralCharacter, 1, 1},
       {"X\xff", ReadError::kNotNumeralCharacter, 1, 1},
-      {"X\xe2\x85", ReadError::kNotNumeralCharacter, 1, 1},  // cut short
-      {"\xc0\x80", ReadError::kNotNumeralCharacter, 0, 1},   // overlong
+      {"X\xe2\x85", ReadError::kNotNumeralCharacter, 1, 1},     // cut short
+      {"\xc0\x80", ReadError::kNotNumeralCharacter, 0, 1},      // overlong
       {"\xed\xa0\x80", ReadError::kNotNumeralCharacter, 0, 1},  // surrogate
       {"\x85X", ReadError::kNotNumeralCharacter, 0, 1},
       {"XↃ", ReadError::kNotNumeralCharacter, 1, 3},
@@ -250,23 +262,33 @@ std::string NotationReading(const std::string& text) {
 }
 
 TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
-  std::vector<std::string> texts{
-      std::string(2'147'483, 'M') + "DCXLVII",
-      std::string(2'147'483, 'M') + "DCXLVIII",
-      "-" + std::string(2'147'483, 'M') + "DCXLVIII",
-      "-" + std::string(2'147'483, 'M') + "DCXLIX",
-      "+", "+-X", "--X", "IIIIIIIIIIX", "MIIIIIIIIIIXM"};
+  std::vector<std::string> texts{std::string(2'147'483, 'M') + "DCXLVII",
+                                 std::string(2'147'483, 'M') + "DCXLVIII",
+                                 "-" + std::string(2'147'483, 'M') + "DCXLVIII",
+                                 "-" + std::string(2'147'483, 'M') + "DCXLIX",
+                                 "+",
+                                 "+-X",
+                                 "--X",
+                                 "IIIIIIIIIIX",
+                                 "MIIIIIIIIIIXM"};
   constexpr std::string_view kAlphabet = "IVXLCDMivxlcdm15IIVVXX+- 0A";
   std::mt19937 random(1999);
   std::uniform_int_distribution<std::size_t> length(0, 10);
   std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
   for (int i = 0; i < 50'000; ++i) {
     std::string text(length(random), ' ');
-    for (char& c : text) c = kAlphabet[pick(random)];
+    std::generate(text.begin(), text.end(),
+                  [&] { return kAlphabet[pick(random)]; });
     texts.push_back(text);
   }
-  for (const std::string& text : texts)
-    ASSERT_EQ(NotationReading(text), ClassReading(text)) << text.substr(0, 20);
+  const auto disagreement =
+      std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return NotationReading(text) != ClassReading(text);
+      });
+  if (disagreement != texts.end())
+    ADD_FAILURE() << disagreement->substr(0, 20) << ": "
+                  << NotationReading(*disagreement) << " against the class's "
+                  << ClassReading(*disagreement);
 }
 
 TEST(NotationStrict, AcceptsOnlyWrittenForms) {
@@ -275,15 +297,24 @@ TEST(NotationStrict, AcceptsOnlyWrittenForms) {
     std::int32_t nValue;
     bool bStandard;
   } kCases[] = {
-      {"MMMM", 4000, true},      {"I̅V̅", 4000, true},
-      {"Mↁ", 4000, true},        {"ⅯⅯⅯⅯ", 4000, true},
-      {"mmmm", 4000, true},      {"ⅿⅿⅿⅿ", 4000, true},
-      {"ⅰ̅ⅴ̅", 4000, true},       {"", 0, true},
-      {"-XV", -15, true},        {"Ⅻ", 12, false},
-      {"I\u0304V\u0304", 4000, false},       {"MV̅", 4000, false},
-      {"IIX", 8, false},         {"Viii", 8, false},
-      {"ⅯMMM", 4000, false},     {"+X", 10, false},
-      {"\u2212XV", -15, false},  {"Mↁ", 4001, false},
+      {"MMMM", 4000, true},
+      {"I̅V̅", 4000, true},
+      {"Mↁ", 4000, true},
+      {"ⅯⅯⅯⅯ", 4000, true},
+      {"mmmm", 4000, true},
+      {"ⅿⅿⅿⅿ", 4000, true},
+      {"ⅰ̅ⅴ̅", 4000, true},
+      {"", 0, true},
+      {"-XV", -15, true},
+      {"Ⅻ", 12, false},
+      {"I\u0304V\u0304", 4000, false},
+      {"MV̅", 4000, false},
+      {"IIX", 8, false},
+      {"Viii", 8, false},
+      {"ⅯMMM", 4000, false},
+      {"+X", 10, false},
+      {"\u2212XV", -15, false},
+      {"Mↁ", 4001, false},
       {"", numeral::kNoNumeral, false},
   };
   for (const auto& row : kCases) {

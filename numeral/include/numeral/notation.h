@@ -87,9 +87,9 @@ char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
 // Reading.
 enum class ReadError {
   kNone,
-  kNotNumeralCharacter,    // an invalid byte, or a character outside it
-  kMarkWithoutCharacter,   // a bar first in the text or right after a sign
-  kOutOfRange,             // a value outside the signed 32-bit range
+  kNotNumeralCharacter,   // an invalid byte, or a character outside it
+  kMarkWithoutCharacter,  // a bar first in the text or right after a sign
+  kOutOfRange,            // a value outside the signed 32-bit range
 };
 
 struct CReading {
