@@ -44,10 +44,10 @@ constexpr CDigitTable MakeDigits(const CUtf8& one, const CUtf8& five,
   CDigitTable digits{};
   for (int d = 1; d <= 9; ++d) {
     CPiece& piece = digits[static_cast<std::size_t>(d)];
-    if (d == 4 || d == 9) piece.Append(one, nBars);
+    if (d == 4 || d == 9) piece.Append(one, nBars);  // the subtracted one
     if (d >= 4 && d <= 8) piece.Append(five, nBars);
-    for (int n = 0; n < (d < 4 ? d : d > 5 && d < 9 ? d - 5 : 0); ++n)
-      piece.Append(one, nBars);
+    const int nOnes = d <= 3 ? d : d >= 6 && d <= 8 ? d - 5 : 0;
+    for (int n = 0; n < nOnes; ++n) piece.Append(one, nBars);
     if (d == 9) piece.Append(ten, nBars);
   }
   return digits;
@@ -77,7 +77,7 @@ constexpr int kMostBars = 2;  // the millions of the vinculum
 // Everything one letter set needs.
 struct CLetterTables {
   // [bars][position]: units, tens, hundreds, thousands. The thousands hold
-  // only 0 to 3, the most a value below 4000 has.
+  // only 0 to 3, the most a value below 4000 has; the rest stay empty.
   std::array<std::array<CDigitTable, 4>, kMostBars + 1> positions{};
   CUtf8 thousand;  // M, repeated for the thousands
   // The apostrophus thousands digit: M ↁ ↂ for one, five and ten.
@@ -86,7 +86,6 @@ struct CLetterTables {
 
 constexpr CLetterTables MakeLetterTables(Letters eLetters, LetterCase eCase) {
   CLetterTables tables;
-  const CUtf8 none;
   for (int nBars = 0; nBars <= kMostBars; ++nBars) {
     auto& positions = tables.positions[static_cast<std::size_t>(nBars)];
     std::int32_t nUnit = 1;
@@ -94,8 +93,10 @@ constexpr CLetterTables MakeLetterTables(Letters eLetters, LetterCase eCase) {
       positions[i] = MakeDigits(Letter(nUnit, eLetters, eCase),
                                 Letter(5 * nUnit, eLetters, eCase),
                                 Letter(10 * nUnit, eLetters, eCase), nBars);
-    positions[3] = MakeDigits(Letter(1000, eLetters, eCase), none, none, nBars);
-    for (std::size_t d = 4; d < 10; ++d) positions[3][d] = CPiece{};
+    // Only 0 to 3 thousands, so only the one is needed.
+    const CDigitTable thousands =
+        MakeDigits(Letter(1000, eLetters, eCase), CUtf8{}, CUtf8{}, nBars);
+    std::copy_n(thousands.begin(), 4, positions[3].begin());
   }
   tables.thousand = Letter(1000, eLetters, eCase);
   tables.apostrophusThousands = MakeDigits(

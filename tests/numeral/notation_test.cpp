@@ -156,12 +156,13 @@ TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
       ExpectRoundTrip(n, notation);
     // Spread over the number of digits, then over the whole range.
     for (int i = 0; i < 300; ++i) {
-      std::int32_t nLimit = 1;
-      for (int d = digits(random); d > 1 && nLimit < kMax / 10; --d)
-        nLimit *= 10;
-      ExpectRoundTrip(std::uniform_int_distribution<std::int32_t>(
-                          -nLimit * 9, nLimit * 9)(random),
-                      notation);
+      std::int64_t nLimit = 1;
+      for (int d = digits(random); d > 1; --d) nLimit *= 10;
+      const auto nBound =
+          static_cast<std::int32_t>(std::min<std::int64_t>(nLimit * 9, kMax));
+      ExpectRoundTrip(
+          std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random),
+          notation);
       if (notation.eLarge != LargeValues::kRepeatedM)
         ExpectRoundTrip(any(random), notation);
     }
