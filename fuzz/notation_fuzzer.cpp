@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     for (const numeral::LargeValues eLarge :
          {numeral::LargeValues::kRepeatedM, numeral::LargeValues::kVinculum,
           numeral::LargeValues::kApostrophus}) {
+      // Repeated M of a large value is megabytes, which would slow every
+      // run down; the other two notations cover the whole range.
+      const bool bLarge =
+          reading.nValue > 9'999'999 || reading.nValue < -9'999'999;
+      if (eLarge == numeral::LargeValues::kRepeatedM && bLarge) continue;
       const numeral::CNotation notation{eLetters, numeral::LetterCase::kLower,
                                         eLarge};
       const std::string standard =
