@@ -133,12 +133,9 @@ constexpr CPiece kMinus = [] {
 
 // Walks the pieces of a numeral, handing each to a sink: Put() for a piece,
 // Repeat() for a character written many times. One walk serves the room,
-// the size and the text, so they cannot disagree; it is inlined into each
-// so that the sink's position stays in a register.
+// the size and the text, so they cannot disagree.
 template <class Sink>
-[[gnu::always_inline]] inline Sink WalkNumeral(std::int32_t nValue,
-                                               const CNotation& notation,
-                                               Sink sink) {
+Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
   if (nValue == kNoNumeral) return sink;
   if (nValue < 0) {
     sink.Put(kMinus);
