@@ -92,6 +92,19 @@ constexpr CUtf8 EncodeUtf8(char32_t cCodePoint) {
   return utf8;
 }
 
+static_assert(
+    [] {
+      for (const char32_t cBar :
+           {kCombiningMacron, kCombiningOverline, kCombiningDoubleOverline}) {
+        const CUtf8 bar = EncodeUtf8(cBar);
+        if (bar.nSize != 2 ||
+            static_cast<unsigned char>(bar.bytes[0]) != kBarLeadByte)
+          return false;
+      }
+      return true;
+    }(),
+    "every bar is two bytes that begin with kBarLeadByte");
+
 // One character decoded from UTF-8. An invalid sequence (a stray
 // continuation byte, a truncated or overlong sequence, a surrogate, beyond
 // U+10FFFF) decodes as its first byte alone, with bValid false.
