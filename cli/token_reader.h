@@ -33,7 +33,12 @@ class CTokenReader {
   // Blanks, tabs, CR, LF, vertical tabs and form feeds separate tokens.
   // `token` stays valid until the next call: it points into the block when
   // the token lies within one, which is what saves copying most tokens, and
-  // into a buffer of the reader's own when it spans blocks.
+  // into a buffer of the reader's own when it spans blocks. The common case
+  // is here, to be inlined into the caller's loop, and the rest out of line:
+  // numeral took 0.90 times as long on the integers of
+  // BM_Filter_Numeral_ToRoman and 0.95 times on the numerals of
+  // BM_Filter_Numeral_ToNumber as with all of it out of line (medians of 21
+  // paired runs of the whole program, one session).
   [[nodiscard]] Result Next(std::string_view& token) {
     const char* p = pNext_;
     while (p != pEnd_ && IsSpace(*p)) ++p;
@@ -50,7 +55,11 @@ class CTokenReader {
     return NextAcrossBlocks(token);
   }
 
-  // Blanks, tabs, CR, LF, vertical tabs and form feeds.
+  // Blanks, tabs, CR, LF, vertical tabs and form feeds, looked up in a
+  // table rather than compared one by one: numeral took 0.79 times as long
+  // on the texts of BM_Filter_Numeral_FromVinculum and 0.94 times on the
+  // numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs of
+  // the whole program, one session).
   [[nodiscard]] static bool IsSpace(char c) noexcept {
     return kSpaces[static_cast<unsigned char>(c)];
   }

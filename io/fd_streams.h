@@ -29,9 +29,10 @@ class CFdOutputBuffer : public std::streambuf {
 
   // Direct writing into the buffer, for callers that format in place:
   // Room() makes room for `nSize` bytes, writing out what is buffered when
-  // needed, and returns where they go; null when a write has failed or
-  // `nSize` exceeds the capacity. Commit() then takes the bytes up to
-  // `pEnd`, which lies within that room.
+  // needed, and returns where they go; null when `nSize` exceeds the
+  // capacity, or when what is buffered had to be written out and could not
+  // be (Error() then tells why). Commit() then takes the bytes up to `pEnd`,
+  // which lies within that room.
   [[nodiscard]] char* Room(std::size_t nSize) {
     if (static_cast<std::size_t>(epptr() - pptr()) < nSize &&
         (nSize > nCapacity_ || !WriteOut()))
