@@ -83,8 +83,8 @@ constexpr std::int64_t BarFactor(char32_t cCodePoint) {
 }
 
 // The factor of a bar that starts at `p`, or 0 when none does. Every bar is
-// two bytes with the same first one, so this needs no decoding, which the
-// vinculum texts would otherwise spend most of their time on.
+// two bytes with the same first one (number_forms.h checks it), so a bar is
+// told by its bytes, walking either way, without decoding.
 constexpr auto kBarFactorBySecondByte = [] {
   std::array<std::int64_t, 256> factors{};
   for (const char32_t cBar :
