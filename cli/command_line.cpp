@@ -94,17 +94,17 @@ bool LongOption(std::string_view argument, Option& eOption,
   const std::size_t nEquals = argument.find('=');
   const std::string_view name = argument.substr(0, nEquals);
   std::string candidates;
+  const CLongOption* pMatch = nullptr;
   int nMatches = 0;
   for (const CLongOption& option : kLongOptions) {
-    if (option.name == name) {
+    if (option.name == name) {  // a full name is never ambiguous
+      pMatch = &option;
       nMatches = 1;
-      eOption = option.eOption;
-      candidates.clear();
       break;
     }
     if (name.size() == 2 || !option.name.starts_with(name)) continue;
+    pMatch = &option;
     ++nMatches;
-    eOption = option.eOption;
     candidates.append(" '").append(option.name).push_back('\'');
   }
   if (nMatches == 0) {
@@ -114,10 +114,10 @@ bool LongOption(std::string_view argument, Option& eOption,
             " is ambiguous; possibilities:" + candidates +
             std::string(kTryHelp);
   } else if (nEquals != std::string_view::npos) {
-    for (const CLongOption& option : kLongOptions)
-      if (option.eOption == eOption)
-        error = "option '" + std::string(option.name) + "' takes no argument" +
-                std::string(kTryHelp);
+    error = "option '" + std::string(pMatch->name) + "' takes no argument" +
+            std::string(kTryHelp);
+  } else {
+    eOption = pMatch->eOption;
   }
   return error.empty();
 }
