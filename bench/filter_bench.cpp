@@ -140,6 +140,12 @@ const bool kFiltersRegistered = [] {
   Register("BM_Filter_Numeral_FromVinculum", {numeral}, Input::kVinculumTexts);
   Register("BM_Filter_C_FromVinculum", {c, "--vinculum"},
            Input::kVinculumTexts);
+  // sh runs "cat | PROGRAM", with the program's name as $0.
+  const auto ThroughPipe = [](const std::string& program) {
+    return std::vector<std::string>{"/bin/sh", "-c", "cat | \"$0\"", program};
+  };
+  Register("BM_Pipe_Numeral_ToRoman", ThroughPipe(numeral), Input::kIntegers);
+  Register("BM_Pipe_C_ToRoman", ThroughPipe(c), Input::kIntegers);
 
   const auto RegisterOneShot = [](const char* szName,
                                   const std::vector<std::string>& command) {

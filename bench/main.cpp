@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
       {"BM_Filter_Numeral_ToNumber", "BM_Filter_C_ToNumber", 1.05},
       {"BM_Filter_Numeral_ToVinculum", "BM_Filter_C_ToVinculum", 1.05},
       {"BM_Filter_Numeral_FromVinculum", "BM_Filter_C_FromVinculum", 1.05},
+      {"BM_Pipe_Numeral_ToRoman", "BM_Pipe_C_ToRoman", 1.05},
       {"BM_Filter_NumeralR_ToRoman", "BM_Filter_Numeral_ToRoman", 1.0},
       {"BM_Filter_NumeralN_ToNumber", "BM_Filter_Numeral_ToNumber", 1.0},
       {"BM_Start_Numeral", "BM_Start_OneWrite", 1.5},

@@ -182,4 +182,10 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
+std::vector<std::string_view> LongOptionNames() {
+  std::vector<std::string_view> names;
+  for (const CLongOption& option : kLongOptions) names.push_back(option.name);
+  return names;
+}
+
 }  // namespace cli

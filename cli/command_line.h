@@ -3,6 +3,7 @@
 #define CLI_COMMAND_LINE_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert.h"
@@ -22,6 +23,11 @@ struct CCommandLine {
 // of '-' followed by a digit, a numeral letter or a byte beyond ASCII (-15,
 // -XV, -l, -Ⅻ) is a value, not an option.
 [[nodiscard]] CCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Every long option that ParseCommandLine() knows, "--" included in each
+// name, in alphabetical order: what the help, the manual page and the
+// completion must list.
+[[nodiscard]] std::vector<std::string_view> LongOptionNames();
 
 }  // namespace cli
 

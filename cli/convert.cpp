@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -11,6 +12,18 @@ namespace {
 constexpr std::size_t kQuotedCharacters = 32;
 // U+2212 MINUS SIGN, a sign for integers and numerals alike.
 constexpr std::string_view kMinusSign = "\u2212";
+
+// numeral writes 0 as N, for nulla, in every notation, and reads N and n
+// as 0: the empty text that the library and CTessel give 0 would be an
+// empty line, which holds no word and so cannot be read back.
+constexpr char ZeroNumeral(numeral::LetterCase eCase) {
+  return eCase == numeral::LetterCase::kLower ? 'n' : 'N';
+}
+bool IsZeroNumeral(std::string_view token) {
+  return token.size() == 1 &&
+         (token[0] == ZeroNumeral(numeral::LetterCase::kUpper) ||
+          token[0] == ZeroNumeral(numeral::LetterCase::kLower));
+}
 
 // The token's sign, if it has one, and the rest.
 struct CSigned {
@@ -99,11 +112,52 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
   if (nValue == numeral::kNoNumeral) {
     error += " has none";
   } else if (nValue == 0) {
-    error += " is the empty numeral";
+    error += " is ";
+    error.push_back(ZeroNumeral(numeral::LetterCase::kUpper));
   } else {
     error += " is " + numeral::NumeralText(nValue, numeral::CNotation{});
   }
   return false;
+}
+
+// The code points that a message escapes although they are valid UTF-8:
+// C1 controls, and those that reorder, hide or break text on a terminal.
+// From the Unicode 15.0.0 data files: Bidi_Control (PropList.txt),
+// Default_Ignorable_Code_Point (DerivedCoreProperties.txt), and the line
+// and paragraph separators, Zl and Zp (UnicodeData.txt). Sorted, not
+// overlapping; a test checks the table against those files.
+struct CCodePointRange {
+  char32_t cFirst;
+  char32_t cLast;
+};
+constexpr std::array<CCodePointRange, 18> kEscapedRanges = {{
+    {0x0080, 0x009F},
+    {0x00AD, 0x00AD},
+    {0x034F, 0x034F},
+    {0x061C, 0x061C},
+    {0x115F, 0x1160},
+    {0x17B4, 0x17B5},
+    {0x180B, 0x180F},
+    {0x200B, 0x200F},
+    {0x2028, 0x202E},
+    {0x2060, 0x206F},
+    {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+}};
+
+bool IsEscapedCodePoint(char32_t c) {
+  const auto* const pRange =
+      std::lower_bound(kEscapedRanges.begin(), kEscapedRanges.end(), c,
+                       [](const CCodePointRange& range, char32_t cValue) {
+                         return range.cLast < cValue;
+                       });
+  return pRange != kEscapedRanges.end() && pRange->cFirst <= c;
 }
 
 // How Quote() shows one character: as it is, or the escape to write.
@@ -112,17 +166,23 @@ Shown ShowAs(const numeral::CCharacter& character) {
   const char32_t c = character.cCodePoint;
   if (!character.bValid || c < 0x20 || c == 0x7F || c == '\'' || c == '\\')
     return Shown::kByte;
-  const bool bInvisible = (c >= 0x80 && c <= 0x9F) ||
-                          (c >= 0x200B && c <= 0x200F) ||
-                          (c >= 0x202A && c <= 0x202E) || c == 0x2060 ||
-                          (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-  return bInvisible ? Shown::kCodePoint : Shown::kAsIs;
+  return IsEscapedCodePoint(c) ? Shown::kCodePoint : Shown::kAsIs;
 }
 
 }  // namespace
 
 bool Convert(std::string_view token, const CConversion& conversion,
              CAnswer& answer, std::string& error) {
+  // Neither is 0 by accident, as they would be by the reading rule: an
+  // unset shell variable or a stray sign is a mistake to be told about.
+  if (token.empty()) {
+    error = "an empty argument is not a numeral or a number";
+    return false;
+  }
+  if (SplitSign(token).rest.empty()) {
+    error = Quote(token) + " is a sign with nothing after it";
+    return false;
+  }
   bool bOutOfRange = false;
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
                         ReadInteger(token, answer.nValue, bOutOfRange);
@@ -142,6 +202,10 @@ bool Convert(std::string_view token, const CConversion& conversion,
     answer.bNumeral = true;
     return true;
   }
+  if (IsZeroNumeral(token)) {
+    answer = {0, false};
+    return true;
+  }
   const numeral::CReading reading = numeral::ReadNumeral(token);
   if (!reading.Ok()) {
     error = WhyNotNumeral(token, reading);
@@ -155,16 +219,21 @@ bool Convert(std::string_view token, const CConversion& conversion,
 
 std::size_t AnswerRoom(const CAnswer& answer,
                        const numeral::CNotation& notation) {
-  return answer.bNumeral ? numeral::NumeralRoom(answer.nValue, notation) + 1
-                         : kDecimalRoom;
+  if (!answer.bNumeral) return kDecimalRoom;
+  return answer.nValue == 0 ? 2
+                            : numeral::NumeralRoom(answer.nValue, notation) + 1;
 }
 
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
                   char* pOut) {
-  char* const pEnd =
-      answer.bNumeral
-          ? numeral::WriteNumeral(answer.nValue, notation, pOut)
-          : std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  char* pEnd = pOut;
+  if (!answer.bNumeral) {
+    pEnd = std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  } else if (answer.nValue == 0) {
+    *pEnd++ = ZeroNumeral(notation.eCase);
+  } else {
+    pEnd = numeral::WriteNumeral(answer.nValue, notation, pOut);
+  }
   *pEnd = '\n';
   return pEnd + 1;
 }
@@ -180,10 +249,12 @@ std::string Quote(std::string_view token) {
         quoted += "\\x";
         AppendHex(quoted, static_cast<unsigned char>(token[0]), 2, kLowerHex);
         break;
-      case Shown::kCodePoint:
-        quoted += "\\u";
-        AppendHex(quoted, character.cCodePoint, 4, kLowerHex);
+      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
+        const bool bWide = character.cCodePoint > 0xFFFF;
+        quoted += bWide ? "\\U" : "\\u";
+        AppendHex(quoted, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
         break;
+      }
     }
     token.remove_prefix(character.nSize);
     ++nCharacters;

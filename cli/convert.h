@@ -34,7 +34,8 @@ struct CAnswer {
   bool bNumeral = false;
 };
 
-// Converts `token` (which may hold any bytes, NUL included). On success
+// Converts `token` (which may hold any bytes, NUL included). N and n are
+// the numeral 0; the empty token and a lone sign are refused. On success
 // sets `answer` and returns true. Otherwise sets `error` to a sentence that
 // names the token and says what is wrong, and returns false.
 [[nodiscard]] bool Convert(std::string_view token,
@@ -42,8 +43,8 @@ struct CAnswer {
                            std::string& error);
 
 // The answer's line: AnswerRoom() bytes are enough for WriteAnswer(), which
-// writes the text and a line end at `pOut` and returns the end; the rest of
-// the room may be overwritten.
+// writes the text (N for the numeral 0) and a line end at `pOut` and
+// returns the end; the rest of the room may be overwritten.
 [[nodiscard]] std::size_t AnswerRoom(const CAnswer& answer,
                                      const numeral::CNotation& notation);
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
@@ -51,9 +52,11 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 
 // The token as a message shows it, in single quotes: valid, printable UTF-8
 // as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as
-// \xNN; C1 controls and the invisible characters that can reorder or hide
-// text on a terminal as \uNNNN. A token of more than 32 characters is cut
-// after the 32nd, never inside one, and followed by "...".
+// \xNN; C1 controls and the code points that can reorder, hide or break
+// text (Unicode's Bidi_Control and Default_Ignorable_Code_Point, the line
+// and paragraph separators) as \uXXXX, or \UXXXXXXXX above U+FFFF. A token
+// of more than 32 characters is cut after the 32nd, never inside one, and
+// followed by "...".
 [[nodiscard]] std::string Quote(std::string_view token);
 
 }  // namespace cli

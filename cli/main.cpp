@@ -30,6 +30,8 @@ With no VALUE, convert the words of standard input until it ends.
 A value made of an optional sign (+, - or U+2212) and decimal digits is an
 integer and is written as a numeral (2026 gives MMXXVI); any other value is
 read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
+0 is written N, and N or n reads as 0. An empty value or a sign alone is
+refused.
 
 Numerals are read in every notation below, in any case, without an option:
 ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is XII),
@@ -51,6 +53,9 @@ character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
 
 Without --vinculum or --apostrophus a thousand is one M, however many.
 Long options may be abbreviated to any unambiguous prefix (--vinc).
+A word of '-' and then a digit, a numeral letter or a character beyond
+ASCII is a value, not an option: -V is the numeral -5 (the option is
+--version), -m is -1000 and -15 is an integer. '--' ends the options.
 
 Exit status: 0 when every value was converted, 1 when one was not or when
 reading or writing failed, 2 for a usage error.
@@ -109,7 +114,9 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
   std::string error;
   for (;;) {
     const cli::CTokenReader::Result result = tokens.Next(token);
-    if (result == cli::CTokenReader::Result::kEnd) break;
+    if (result == cli::CTokenReader::Result::kEnd ||
+        result == cli::CTokenReader::Result::kOutputFailed)
+      break;
     if (result == cli::CTokenReader::Result::kError) {
       out.flush();
       io::ReportError(kProgram, "read error", tokens.Error());
@@ -161,9 +168,8 @@ int main(int argc, char** argv) {
     CArgumentTokens tokens(line.values);
     return ConvertAll(tokens, line.conversion, out, output);
   }
-  // At a terminal each answer is shown before the next read; elsewhere the
-  // output is written a block at a time, which is what makes a fast filter.
-  cli::CTokenReader reader(STDIN_FILENO, kBlock, kMaxToken,
-                           isatty(STDIN_FILENO) ? &out : nullptr);
+  // Answers go out before the program waits for input; while input keeps
+  // coming they go out a block at a time, which is what makes a fast filter.
+  cli::CTokenReader reader(STDIN_FILENO, kBlock, kMaxToken, &out);
   return ConvertAll(reader, line.conversion, out, output);
 }

@@ -7,15 +7,20 @@
 namespace cli {
 
 CTokenReader::CTokenReader(int nFd, std::size_t nBlock, std::size_t nMaxToken,
-                           std::ostream* pTie)
+                           std::ostream* pPending)
     : nFd_(nFd),
       nBlock_(nBlock),
       nMaxToken_(nMaxToken),
-      pTie_(pTie),
+      pPending_(pPending),
       buffer_(std::make_unique<char[]>(nBlock)) {}
 
 bool CTokenReader::Fill() {
-  if (pTie_ != nullptr) pTie_->flush();
+  // One poll(2) a block, only when the block is used up: nothing to measure
+  // against the read(2) that follows it.
+  if (pPending_ != nullptr && !io::InputReady(nFd_) && !pPending_->flush()) {
+    bOutputFailed_ = true;
+    return false;
+  }
   const long n = io::ReadSome(nFd_, buffer_.get(), nBlock_);
   if (n < 0) nError_ = errno;
   if (n <= 0) return false;
@@ -24,12 +29,17 @@ bool CTokenReader::Fill() {
   return true;
 }
 
+CTokenReader::Result CTokenReader::Stopped() const noexcept {
+  if (bOutputFailed_) return Result::kOutputFailed;
+  return nError_ != 0 ? Result::kError : Result::kEnd;
+}
+
 CTokenReader::Result CTokenReader::NextAcrossBlocks(std::string_view& token) {
   // Skip the whitespace before the token, across blocks.
   do {
     while (pNext_ != pEnd_ && IsSpace(*pNext_)) ++pNext_;
   } while (pNext_ == pEnd_ && Fill());
-  if (pNext_ == pEnd_) return nError_ != 0 ? Result::kError : Result::kEnd;
+  if (pNext_ == pEnd_) return Stopped();
 
   const char* pStop = pNext_;
   while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
@@ -53,7 +63,7 @@ CTokenReader::Result CTokenReader::NextAcrossBlocks(std::string_view& token) {
     while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
     nPiece = static_cast<std::size_t>(pStop - pNext_);
   }
-  if (nError_ != 0) return Result::kError;
+  if (nError_ != 0 || bOutputFailed_) return Stopped();
   token = spanning_;
   return bTooLong ? Result::kTooLong : Result::kToken;
 }

@@ -16,19 +16,22 @@ namespace cli {
 class CTokenReader {
  public:
   enum class Result {
-    kToken,    // `token` is the next token
-    kTooLong,  // the next token was longer than the limit; `token` is its
-               // first nMaxToken bytes, the rest was skipped
-    kEnd,      // the input has ended
-    kError,    // read(2) failed; Error() tells why
+    kToken,         // `token` is the next token
+    kTooLong,       // the next token was longer than the limit; `token` is its
+                    // first nMaxToken bytes, the rest was skipped
+    kEnd,           // the input has ended
+    kError,         // read(2) failed; Error() tells why
+    kOutputFailed,  // `pPending` could not be written out; nothing was read
   };
 
   // Reads `nFd` in blocks of `nBlock` bytes, keeping at most `nMaxToken`
-  // bytes of a token. `pTie`, when not null, is flushed before every read,
-  // as std::cin flushes std::cout, so that answers are seen before the
-  // program waits for more input.
+  // bytes of a token. `pPending`, when not null, is flushed before a read
+  // that would wait for input, so that whoever writes the input (a person
+  // at a terminal, a coprocess, a pipe that pauses) sees every answer to
+  // what it has written; while input keeps coming, as from a file, the
+  // answers stay buffered and go out in whole blocks.
   CTokenReader(int nFd, std::size_t nBlock, std::size_t nMaxToken,
-               std::ostream* pTie);
+               std::ostream* pPending);
 
   // Blanks, tabs, CR, LF, vertical tabs and form feeds separate tokens.
   // `token` stays valid until the next call: it points into the block when
@@ -80,16 +83,19 @@ class CTokenReader {
   Result NextAcrossBlocks(std::string_view& token);
   // Reads the next block; false at the end of input or on an error.
   bool Fill();
+  // Why Fill() returned false.
+  [[nodiscard]] Result Stopped() const noexcept;
 
   int nFd_;
   std::size_t nBlock_;
   std::size_t nMaxToken_;
-  std::ostream* pTie_;
+  std::ostream* pPending_;
   std::unique_ptr<char[]> buffer_;
   std::string spanning_;         // a token that spans blocks
   const char* pNext_ = nullptr;  // the unread part of the block
   const char* pEnd_ = nullptr;
   int nError_ = 0;
+  bool bOutputFailed_ = false;
 };
 
 }  // namespace cli

@@ -50,6 +50,15 @@ long long IntegerOf(const std::string& token) {
   return std::stoll(token[0] == '+' ? token.substr(1) : token);
 }
 
+// numeral's numeral for 0, N or n, which the library's reader refuses; any
+// other text as the library reads it.
+bool IsZeroNumeral(const std::string& text) {
+  return text == "N" || text == "n";
+}
+numeral::CReading ReadAsNumeral(const std::string& text) {
+  return IsZeroNumeral(text) ? numeral::CReading{} : numeral::ReadNumeral(text);
+}
+
 // The answer converted back: a numeral answer reads back to the integer of
 // the token, a decimal answer is the value of the numeral token.
 void CheckAnswer(const std::string& token, const std::string& answer,
@@ -62,18 +71,20 @@ void CheckAnswer(const std::string& token, const std::string& answer,
       text.find_first_not_of("-0123456789") == std::string::npos &&
       !text.empty();
   if (bDecimal) {
-    const numeral::CReading reading = numeral::ReadNumeral(token);
+    const numeral::CReading reading = ReadAsNumeral(token);
     FuzzCheck(reading.Ok() && std::to_string(reading.nValue) == text,
               "decimal answer is the value");
-    if (conversion.bStrict)
+    if (conversion.bStrict && !IsZeroNumeral(token))
       FuzzCheck(numeral::IsStandardNumeral(token, reading.nValue),
                 "strict means standard");
   } else {
-    const numeral::CReading reading = numeral::ReadNumeral(text);
+    const numeral::CReading reading = ReadAsNumeral(text);
     FuzzCheck(reading.Ok() && reading.nValue == IntegerOf(token),
               "numeral answer reads back to the integer");
-    FuzzCheck(text == numeral::NumeralText(reading.nValue, conversion.notation),
-              "numeral answer in the notation asked for");
+    FuzzCheck(
+        IsZeroNumeral(text) ||
+            text == numeral::NumeralText(reading.nValue, conversion.notation),
+        "numeral answer in the notation asked for");
   }
 }
 

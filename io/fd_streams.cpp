@@ -1,5 +1,6 @@
 #include "fd_streams.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,15 @@ long ReadSome(int nFd, char* pBuffer, std::size_t nSize) {
     n = read(nFd, pBuffer, nSize);
   } while (n < 0 && errno == EINTR);
   return static_cast<long>(n);
+}
+
+bool InputReady(int nFd) {
+  pollfd descriptor{nFd, POLLIN, 0};
+  int n = 0;
+  do {
+    n = poll(&descriptor, 1, 0);
+  } while (n < 0 && errno == EINTR);
+  return n != 0;
 }
 
 bool WriteAll(int nFd, const char* pData, std::size_t nSize) {
@@ -49,13 +59,15 @@ CFdOutputBuffer::CFdOutputBuffer(int nFd, std::size_t nCapacity)
 
 bool CFdOutputBuffer::WriteOut() {
   const auto nPending = static_cast<std::size_t>(pptr() - pbase());
-  setp(buffer_.get(), buffer_.get() + nCapacity_);
-  if (nError_ != 0) return false;
-  if (!WriteAll(nFd_, buffer_.get(), nPending)) {
-    nError_ = errno;
-    return false;
+  if (nError_ == 0 && WriteAll(nFd_, buffer_.get(), nPending)) {
+    setp(buffer_.get(), buffer_.get() + nCapacity_);
+    return true;
   }
-  return true;
+  if (nError_ == 0) nError_ = errno;
+  // No room from now on, so that every later write comes back here and
+  // fails rather than filling a buffer that can never be written.
+  setp(buffer_.get(), buffer_.get());
+  return false;
 }
 
 CFdOutputBuffer::int_type CFdOutputBuffer::overflow(int_type c) {

@@ -18,8 +18,9 @@ namespace io {
 
 // Output through a buffer of its own, written out when it is full and at
 // every flush. The first write(2) that fails makes this and every later
-// overflow or sync report failure, so the stream sets badbit; what was still
-// buffered is dropped, since it can no longer arrive in order.
+// overflow, sync and Room() report failure, so the stream sets badbit and
+// nothing more is taken in; what was still buffered is dropped, since it can
+// no longer arrive in order.
 class CFdOutputBuffer : public std::streambuf {
  public:
   CFdOutputBuffer(int nFd, std::size_t nCapacity);
@@ -84,6 +85,11 @@ class CFdInputBuffer : public std::streambuf {
 // interrupts the read: the byte count, 0 at the end of input, or -1 with
 // errno set.
 [[nodiscard]] long ReadSome(int nFd, char* pBuffer, std::size_t nSize);
+
+// True when a read of `nFd` would not wait: input is there, the input has
+// ended, or the descriptor is in error, which the read then reports. A file
+// is always ready; a pipe or a terminal is not while its writer pauses.
+[[nodiscard]] bool InputReady(int nFd);
 
 // Writes all `nSize` bytes, retrying after interruptions and partial writes;
 // false, with errno set, when a write fails.

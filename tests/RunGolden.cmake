@@ -18,10 +18,12 @@
 # as status 128+N, as in the shell. LAUNCHER, when given, runs the program
 # under a tool such as valgrind, which must then stay silent too.
 #
-# A case file may write {C*N} for N copies of C, a character (UTF-8 or
-# ASCII) or a few, so that long
-# tokens and answers need not be spelt out; an input that does so must hold
-# no NUL byte.
+# ARGS holds one argument a line, each exactly as it stands: an empty line
+# is an empty argument.
+#
+# A case file, the arguments included, may write {C*N} for N copies of C,
+# a character (UTF-8 or ASCII) or a few, so that long tokens and answers
+# need not be spelt out; an input that does so must hold no NUL byte.
 #
 # With the environment variable ROMAN_UPDATE_GOLDEN set, the case is not
 # checked: EXPECTED and EXPECTED_ERR (when given) are rewritten from what the
@@ -65,13 +67,18 @@ endfunction()
 
 # The launcher arrives with its list separators escaped, as add_test needs.
 string(REPLACE "\\;" ";" launcher "${LAUNCHER}")
-set(arguments "")
+# The arguments, one a line, go to the shell in a file of their own, which
+# it reads line by line: a CMake list would drop the empty ones.
+set(arguments_file "")
 if(ARGS)
-  file(STRINGS "${ARGS}" arguments ENCODING UTF-8)
+  read_golden(arguments "${ARGS}")
+  set(arguments_file "${WORK}/args")
+  file(WRITE "${arguments_file}" "${arguments}")
 endif()
 
 # The shell runs the program as  { "$@" <in >out; echo $? >status; } | reader
-# with the paths passed as $1 (input), $2 (output) and $3 (status file).
+# with the paths passed as $1 (input), $2 (output), $3 (status file) and $4
+# (the arguments, each line one, added to "$@" exactly as they stand).
 set(in_redirect "<\"$in\"")
 set(feeder "")
 if(INPUT STREQUAL "closed")
@@ -107,13 +114,15 @@ set(trap "")
 if(IGNORE_SIGPIPE)
   set(trap "trap '' PIPE; ")
 endif()
-set(script "in=$1 out=$2 status=$3; shift 3; ${trap}${feeder}\
+set(script "in=$1 out=$2 status=$3 args=$4; shift 4; \
+if [ -n \"$args\" ]; then while IFS= read -r a || [ -n \"$a\" ]; do \
+set -- \"$@\" \"$a\"; done <\"$args\"; fi; ${trap}${feeder}\
 { \"$@\" ${in_redirect} ${out_redirect}; echo $? >\"$status\"; }${reader}")
 
 # Generous: an endless input must end by itself, however slow the machine.
 execute_process(
   COMMAND sh -c "${script}" sh "${INPUT}" "${output_path}" "${WORK}/status"
-    ${launcher} "${PROGRAM}" ${arguments}
+    "${arguments_file}" ${launcher} "${PROGRAM}"
   ERROR_FILE "${WORK}/stderr"
   TIMEOUT 900
   RESULT_VARIABLE shell_status)

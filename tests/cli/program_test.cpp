@@ -1,6 +1,11 @@
 // The built numeral program as a script uses it: round trips through both
-// directions, and memory that stays bounded whatever the input.
+// directions, answers to a coprocess, and memory that stays bounded
+// whatever the input.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -61,8 +66,7 @@ TEST(NumeralProgram, RoundTripsEveryStandardNumeral) {
 TEST(NumeralProgram, RoundTripsASeededWideSample) {
   std::mt19937 random(20261216);
   std::uniform_int_distribution<std::int32_t> values(1, 1'000'000);
-  // 0 is left out: its numeral is the empty line, which reads as no token.
-  std::vector<std::string> sample{"2147483647", "-2147483647"};
+  std::vector<std::string> sample{"2147483647", "-2147483647", "0"};
   for (int i = 0; i < 5000; ++i) {
     const std::int32_t n = values(random);
     sample.push_back(std::to_string(i % 2 == 0 ? n : -n));
@@ -109,6 +113,78 @@ TEST(NumeralProgram, RoundTripsEveryNotation) {
         EXPECT_EQ(read.nStatus, 0) << read.stderr.substr(0, 200);
         EXPECT_EQ(Lines(read.stdout), values);
       }
+}
+
+// numeral with both ends a pipe held by this process, which writes one
+// question at a time and waits for its answer with the input still open.
+class CCoprocess {
+ public:
+  CCoprocess() {
+    int nIn[2], nOut[2];
+    EXPECT_EQ(pipe(nIn), 0);
+    EXPECT_EQ(pipe(nOut), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, nIn[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, nOut[1], 1);
+    for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1]})
+      posix_spawn_file_actions_addclose(&actions, nFd);
+    char szProgram[] = NUMERAL_PROGRAM;
+    char* argv[] = {szProgram, nullptr};
+    EXPECT_EQ(posix_spawn(&nPid_, szProgram, &actions, nullptr, argv, environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(nIn[0]);
+    close(nOut[1]);
+    nToProgram_ = nIn[1];
+    nFromProgram_ = nOut[0];
+  }
+  ~CCoprocess() {
+    if (nToProgram_ >= 0) close(nToProgram_);
+    close(nFromProgram_);
+    if (nPid_ > 0) waitpid(nPid_, nullptr, 0);
+  }
+  CCoprocess(const CCoprocess&) = delete;
+  CCoprocess& operator=(const CCoprocess&) = delete;
+
+  // Writes `question` and returns what comes back before a line end, or
+  // what came before nothing more arrived for a long while.
+  std::string Ask(const std::string& question) {
+    EXPECT_EQ(write(nToProgram_, question.data(), question.size()),
+              static_cast<ssize_t>(question.size()));
+    std::string answer;
+    char c = 0;
+    // Long enough never to fail on a slow machine; before the answers were
+    // written out ahead of a wait, this was the whole test's time.
+    pollfd fd{nFromProgram_, POLLIN, 0};
+    while (poll(&fd, 1, 120'000) == 1 && read(nFromProgram_, &c, 1) == 1 &&
+           c != '\n')
+      answer += c;
+    return answer;
+  }
+
+  // Closes the program's input and returns its exit status.
+  int Finish() {
+    close(nToProgram_);
+    nToProgram_ = -1;
+    int nStatus = 0;
+    waitpid(nPid_, &nStatus, 0);
+    nPid_ = -1;
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  }
+
+ private:
+  pid_t nPid_ = -1;
+  int nToProgram_ = -1;
+  int nFromProgram_ = -1;
+};
+
+TEST(NumeralProgram, AnswersACoprocessQuestionByQuestion) {
+  CCoprocess numeral;
+  EXPECT_EQ(numeral.Ask("2026\n"), "MMXXVI");
+  EXPECT_EQ(numeral.Ask("xiv 0\n"), "14");
+  EXPECT_EQ(numeral.Ask(""), "N");
+  EXPECT_EQ(numeral.Finish(), 0);
 }
 
 TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {

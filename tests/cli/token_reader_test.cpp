@@ -1,12 +1,15 @@
 // Tokens come out the same whatever the block size, a token longer than the
-// limit is reported once and skipped, and a read error is told apart from
-// the end of input.
+// limit is reported once and skipped, a read error is told apart from the
+// end of input, and pending output is written out only before a read that
+// would wait.
 #include "token_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,6 +75,52 @@ TEST(TokenReader, TellsAReadErrorFromTheEnd) {
   EXPECT_EQ(reader.Next(token), Result::kError);
   EXPECT_EQ(reader.Error(), EBADF);
   EXPECT_EQ(ReadAll("", 16, 16).size(), 0u);
+}
+
+// Output that counts its flushes, each of which fails when `bFails`.
+class CCountingOutput : public std::streambuf {
+ public:
+  explicit CCountingOutput(bool bFails) : bFails_(bFails) {}
+  [[nodiscard]] int Flushes() const { return nFlushes_; }
+
+ protected:
+  int sync() override {
+    ++nFlushes_;
+    return bFails_ ? -1 : 0;
+  }
+
+ private:
+  bool bFails_;
+  int nFlushes_ = 0;
+};
+
+TEST(TokenReader, KeepsOutputPendingWhileInputIsReady) {
+  CCountingOutput counting(false);
+  std::ostream pending(&counting);
+  const int nFd = InputOf("i ii iii iv v vi vii viii ix x");
+  cli::CTokenReader reader(nFd, 3, 16, &pending);
+  std::string_view token;
+  int nTokens = 0;
+  while (reader.Next(token) == Result::kToken) ++nTokens;
+  close(nFd);
+  EXPECT_EQ(nTokens, 10);
+  EXPECT_EQ(counting.Flushes(), 0);
+}
+
+// An empty pipe whose writer is still there: the read would wait, so the
+// pending output goes first, and when it cannot be written the reader
+// stops rather than wait for input whose answers could never arrive.
+TEST(TokenReader, StopsBeforeWaitingWhenPendingOutputFails) {
+  int nPipe[2];
+  ASSERT_EQ(pipe(nPipe), 0);
+  CCountingOutput counting(true);
+  std::ostream pending(&counting);
+  cli::CTokenReader reader(nPipe[0], 16, 16, &pending);
+  std::string_view token;
+  EXPECT_EQ(reader.Next(token), Result::kOutputFailed);
+  EXPECT_EQ(counting.Flushes(), 1);
+  close(nPipe[0]);
+  close(nPipe[1]);
 }
 
 }  // namespace

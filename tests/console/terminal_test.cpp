@@ -2,6 +2,7 @@
 // discipline echoes what is typed and turns line ends into CR LF. Each answer
 // is typed only once its prompt is on the screen, so a prompt that was not
 // flushed before the read would leave the test waiting for it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,9 +24,16 @@ constexpr int kPatienceMs = 120'000;
 
 class CTerminalSession {
  public:
-  explicit CTerminalSession(const char* szProgram) {
+  // Standard output goes to `szOutput` when given, instead of the terminal.
+  explicit CTerminalSession(const char* szProgram,
+                            const char* szOutput = nullptr) {
     nPid_ = forkpty(&nMaster_, nullptr, nullptr, nullptr);
     if (nPid_ == 0) {
+      if (szOutput != nullptr) {
+        const int nFd = open(szOutput, O_WRONLY);
+        if (nFd < 0 || dup2(nFd, STDOUT_FILENO) < 0) _exit(126);
+        close(nFd);
+      }
       execl(szProgram, szProgram, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -151,6 +159,17 @@ TEST(NumeralAtTerminal, AnswersEachLineBeforeTheNextRead) {
   ASSERT_TRUE(session.WaitFor("v\r\n5\r\n"));
   session.Type("\x04");
   EXPECT_EQ(session.Finish(), 1);  // XIIZ failed
+}
+
+// Reading a terminal, numeral stops at the first answer it cannot write,
+// as it does in every other input mode, instead of reading on until Ctrl-D.
+TEST(NumeralAtTerminal, StopsAtTheFirstFailedWrite) {
+  CTerminalSession session(NUMERAL_PROGRAM, "/dev/full");
+  ASSERT_TRUE(session.Started());
+  session.Type("12\n");
+  ASSERT_TRUE(session.WaitFor(
+      "12\r\nnumeral: write error: No space left on device\r\n"));
+  EXPECT_EQ(session.Finish(), 1);
 }
 
 }  // namespace

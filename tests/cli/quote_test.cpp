@@ -1,0 +1,148 @@
+// How a message shows a word: printable UTF-8 as it is, and every character
+// that could reorder, hide or break the message escaped, exactly the set
+// that Unicode's data files name.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convert.h"
+
+namespace {
+
+std::string Utf8(char32_t c) {
+  std::string text;
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | c >> 6);
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | c >> 12);
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | c >> 18);
+    text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
+TEST(CliQuote, EscapesOneCharacterOfEachClass) {
+  struct CRow {
+    const char* szClass;
+    std::string token;
+    std::string shown;
+  };
+  const std::vector<CRow> rows = {
+      {"C0 control", "\x1b", R"('\x1b')"},
+      {"DEL", "\x7f", R"('\x7f')"},
+      {"quote and backslash", "'\\", R"('\x27\x5c')"},
+      {"invalid byte", "\xff", R"('\xff')"},
+      {"lone continuation byte", "\x80", R"('\x80')"},
+      {"C1 control", Utf8(0x85), R"('\u0085')"},
+      {"line separator, Zl", std::string("a").append(Utf8(0x2028)).append("b"),
+       R"('a\u2028b')"},
+      {"paragraph separator, Zp", Utf8(0x2029), R"('\u2029')"},
+      {"bidi control", Utf8(0x061C), R"('\u061c')"},
+      {"bidi override", Utf8(0x202E), R"('\u202e')"},
+      {"soft hyphen", Utf8(0x00AD), R"('\u00ad')"},
+      {"combining grapheme joiner", Utf8(0x034F), R"('\u034f')"},
+      {"Hangul filler", Utf8(0x115F) + Utf8(0x3164), R"('\u115f\u3164')"},
+      {"Mongolian vowel separator", Utf8(0x180E), R"('\u180e')"},
+      {"variation selector", Utf8(0xFE0F), R"('\ufe0f')"},
+      {"invisible plus", Utf8(0x2064), R"('\u2064')"},
+      {"tag character", Utf8(0xE0041), R"('\U000e0041')"},
+      {"musical formatting", Utf8(0x1D173), R"('\U0001d173')"},
+      {"printable beyond ASCII", "\u216B\u00e9" + Utf8(0x1F600),
+       "'\u216B\u00e9" + Utf8(0x1F600) + "'"},
+  };
+  for (const CRow& row : rows) {
+    SCOPED_TRACE(row.szClass);
+    EXPECT_EQ(cli::Quote(row.token), row.shown);
+  }
+}
+
+// The code points of `property` in a file of the form "XXXX..YYYY ; Name".
+void AddProperty(const std::string& path, const std::string& property,
+                 std::set<char32_t>& codePoints) {
+  std::ifstream file(path);
+  ASSERT_TRUE(file) << path;
+  for (std::string line; std::getline(file, line);) {
+    line = line.substr(0, line.find('#'));
+    const std::size_t nSemicolon = line.find(';');
+    if (nSemicolon == std::string::npos) continue;
+    std::istringstream name(line.substr(nSemicolon + 1));
+    std::string word;
+    name >> word;
+    if (word != property) continue;
+    const std::string range = line.substr(0, nSemicolon);
+    const std::size_t nDots = range.find("..");
+    const auto nFirst = std::stoul(range.substr(0, nDots), nullptr, 16);
+    const auto nLast = nDots == std::string::npos
+                           ? nFirst
+                           : std::stoul(range.substr(nDots + 2), nullptr, 16);
+    for (auto c = nFirst; c <= nLast; ++c)
+      codePoints.insert(static_cast<char32_t>(c));
+  }
+}
+
+// The code points whose general category, in UnicodeData.txt, is `category`.
+void AddCategory(const std::string& path, const std::string& category,
+                 std::set<char32_t>& codePoints) {
+  std::ifstream file(path);
+  ASSERT_TRUE(file) << path;
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    std::string code, name, field;
+    std::getline(fields, code, ';');
+    std::getline(fields, name, ';');
+    std::getline(fields, field, ';');
+    if (field == category)
+      codePoints.insert(static_cast<char32_t>(std::stoul(code, nullptr, 16)));
+  }
+}
+
+// Every valid code point beyond ASCII is escaped exactly when it is a C1
+// control or has one of the properties; the escape is the code point's own.
+TEST(CliQuote, EscapesExactlyTheUnicodePropertiesThatHideText) {
+#ifndef UNICODE_DATA_DIR
+  GTEST_SKIP() << "no Unicode data files (Debian: unicode-data)";
+#else
+  const std::string dir = UNICODE_DATA_DIR;
+  std::set<char32_t> escaped;
+  AddProperty(dir + "/PropList.txt", "Bidi_Control", escaped);
+  AddProperty(dir + "/DerivedCoreProperties.txt",
+              "Default_Ignorable_Code_Point", escaped);
+  AddCategory(dir + "/UnicodeData.txt", "Zl", escaped);
+  AddCategory(dir + "/UnicodeData.txt", "Zp", escaped);
+  ASSERT_GT(escaped.size(), 4000u);  // the files were read
+  for (char32_t c = 0x80; c <= 0x9F; ++c) escaped.insert(c);
+  int nWrong = 0;
+  for (char32_t c = 0x80; c <= 0x10FFFF && nWrong < 10; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;  // not valid UTF-8
+    const std::string character = Utf8(c);
+    const std::string shown = cli::Quote(character);
+    std::ostringstream escape;
+    escape << (c > 0xFFFF ? "'\\U" : "'\\u") << std::hex << std::setfill('0')
+           << std::setw(c > 0xFFFF ? 8 : 4) << static_cast<std::uint32_t>(c)
+           << '\'';
+    const std::string expected =
+        escaped.count(c) != 0 ? escape.str() : "'" + character + "'";
+    if (shown != expected) {
+      ++nWrong;
+      ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c)
+                    << " is shown as " << shown;
+    }
+  }
+#endif
+}
+
+}  // namespace
