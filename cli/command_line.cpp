@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -183,8 +184,9 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::vector<std::string_view> LongOptionNames() {
-  std::vector<std::string_view> names;
-  for (const CLongOption& option : kLongOptions) names.push_back(option.name);
+  std::vector<std::string_view> names(kLongOptions.size());
+  std::transform(kLongOptions.begin(), kLongOptions.end(), names.begin(),
+                 [](const CLongOption& option) { return option.name; });
   return names;
 }
 

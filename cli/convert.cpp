@@ -10,8 +10,6 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kQuotedCharacters = 32;
-// U+2212 MINUS SIGN, a sign for integers and numerals alike.
-constexpr std::string_view kMinusSign = "\u2212";
 
 // numeral writes 0 as N, for nulla, in every notation, and reads N and n
 // as 0: the empty text that the library and CTessel give 0 would be an
@@ -23,19 +21,6 @@ bool IsZeroNumeral(std::string_view token) {
   return token.size() == 1 &&
          (token[0] == ZeroNumeral(numeral::LetterCase::kUpper) ||
           token[0] == ZeroNumeral(numeral::LetterCase::kLower));
-}
-
-// The token's sign, if it has one, and the rest.
-struct CSigned {
-  bool bNegative = false;
-  std::string_view rest;
-};
-CSigned SplitSign(std::string_view token) {
-  if (token.starts_with('+') || token.starts_with('-'))
-    return {token[0] == '-', token.substr(1)};
-  if (token.starts_with(kMinusSign))
-    return {true, token.substr(kMinusSign.size())};
-  return {false, token};
 }
 
 constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
@@ -62,13 +47,13 @@ std::string WhyNotNumeral(std::string_view token,
   const std::string_view character =
       token.substr(reading.nOffset, reading.nSize);
   switch (reading.eError) {
+    case numeral::ReadError::kInvalidUtf8:
     case numeral::ReadError::kNotNumeralCharacter:
       return Quote(token) + " is not a numeral: " + Quote(character) +
              " is not a numeral character";
     case numeral::ReadError::kMarkWithoutCharacter: {
       std::string error = Quote(token) + " is not a numeral: the bar U+";
-      AppendHex(error, numeral::FirstCharacter(character).cCodePoint, 4,
-                kUpperHex);
+      AppendHex(error, reading.cCodePoint, 4, kUpperHex);
       return error + " has no numeral character before it";
     }
     case numeral::ReadError::kOutOfRange:
@@ -82,24 +67,25 @@ std::string WhyNotNumeral(std::string_view token,
 // False when it is not an integer.
 bool ReadInteger(std::string_view token, std::int32_t& nValue,
                  bool& bOutOfRange) {
-  const CSigned value = SplitSign(token);
-  if (value.rest.empty()) return false;
+  const numeral::CSign sign = numeral::ReadSign(token);
+  const std::string_view digits = token.substr(sign.nSize);
+  if (digits.empty()) return false;
   // Held at 2^32 once beyond it, which is out of range either way and keeps
   // any number of digits from overflowing.
   constexpr std::uint64_t kHeld = std::uint64_t{1} << 32;
   std::uint64_t nMagnitude = 0;
-  for (const char c : value.rest) {
+  for (const char c : digits) {
     const auto nDigit = static_cast<unsigned char>(c - '0');
     if (nDigit > 9) return false;
     nMagnitude = std::min(nMagnitude * 10 + nDigit, kHeld);
   }
   const std::uint64_t nLimit =
-      (std::uint64_t{1} << 31) - (value.bNegative ? 0 : 1);
+      (std::uint64_t{1} << 31) - (sign.bNegative ? 0 : 1);
   bOutOfRange = nMagnitude > nLimit;
   const auto nSigned = static_cast<std::int64_t>(nMagnitude);
-  nValue = bOutOfRange ? 0
-                       : static_cast<std::int32_t>(value.bNegative ? -nSigned
-                                                                   : nSigned);
+  nValue = bOutOfRange
+               ? 0
+               : static_cast<std::int32_t>(sign.bNegative ? -nSigned : nSigned);
   return true;
 }
 
@@ -127,6 +113,7 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
 // and paragraph separators, Zl and Zp (UnicodeData.txt). Sorted, not
 // overlapping; a test checks the table against those files.
 struct CCodePointRange {
+  // cppcheck-suppress unusedStructMember ; read through the lower_bound
   char32_t cFirst;
   char32_t cLast;
 };
@@ -179,7 +166,7 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = "an empty argument is not a numeral or a number";
     return false;
   }
-  if (SplitSign(token).rest.empty()) {
+  if (numeral::ReadSign(token).nSize == token.size()) {
     error = Quote(token) + " is a sign with nothing after it";
     return false;
   }

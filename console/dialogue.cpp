@@ -1,12 +1,12 @@
 #include "dialogue.h"
 
 #include <istream>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "numeral/notation.h"  // kNoNumeral, the one value without a numeral
 #include "numeral/tessel.h"
 #include "texts.h"
 
@@ -18,9 +18,6 @@ constexpr std::size_t kBannerWidth = 79;
 constexpr std::string_view kTitle =
     "Roman numeral converter: numerals to numbers and back";
 static_assert(kTitle.size() + 4 <= kBannerWidth);
-
-// The one value that has no numeral: its magnitude does not fit.
-constexpr int kNoNumeral = std::numeric_limits<int>::min();
 
 // A rule of '=', the title centred between "= " and " =", and the rule again,
 // each line kBannerWidth characters.
@@ -72,7 +69,7 @@ std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
   out << kIntegerAnswer;
   // Writing the value without a numeral would throw after the prefix; its
   // line is ended empty instead and the dialogue goes on.
-  if (x != kNoNumeral) out << x;
+  if (x != numeral::kNoNumeral) out << x;
   out << std::endl;
   in.clear();
   return std::nullopt;

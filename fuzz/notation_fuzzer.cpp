@@ -1,7 +1,7 @@
 // Any bytes through the notation reader: it never fails to answer, a
-// refusal names a character inside the text, and a value read back from
-// each notation's text for it is the same value, a text the strict check
-// accepts.
+// refusal names a character inside the text as FirstCharacter() sees it,
+// and a value read back from each notation's text for it is the same
+// value, a text the strict check accepts.
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const numeral::CReading reading = numeral::ReadNumeral(text);
   if (!reading.Ok()) {
     FuzzCheck(reading.nOffset + reading.nSize <= size, "offender in the text");
+    if (reading.eError == numeral::ReadError::kOutOfRange) return 0;
+    const numeral::CCharacter offender =
+        numeral::FirstCharacter(text.substr(reading.nOffset));
+    FuzzCheck(
+        offender.nSize == reading.nSize &&
+            offender.bValid ==
+                (reading.eError != numeral::ReadError::kInvalidUtf8) &&
+            (!offender.bValid || offender.cCodePoint == reading.cCodePoint),
+        "the offender is the character that FirstCharacter sees");
     return 0;
   }
   if (reading.nValue == numeral::kNoNumeral) return 0;

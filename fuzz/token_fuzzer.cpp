@@ -44,10 +44,9 @@ std::vector<CExpected> PlainSplit(const std::string& input,
 
 // The integer that a decimal token spells, sign included.
 long long IntegerOf(const std::string& token) {
-  constexpr std::string_view kMinusSign = "\u2212";
-  if (token.starts_with(kMinusSign))
-    return -std::stoll(token.substr(kMinusSign.size()));
-  return std::stoll(token[0] == '+' ? token.substr(1) : token);
+  const numeral::CSign sign = numeral::ReadSign(token);
+  const long long nMagnitude = std::stoll(token.substr(sign.nSize));
+  return sign.bNegative ? -nMagnitude : nMagnitude;
 }
 
 // numeral's numeral for 0, N or n, which the library's reader refuses; any

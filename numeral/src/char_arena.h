@@ -7,9 +7,9 @@
 #ifndef NUMERAL_SRC_CHAR_ARENA_H
 #define NUMERAL_SRC_CHAR_ARENA_H
 
+#include <algorithm>
 #include <cstddef>
-#include <memory_resource>
-#include <optional>
+#include <new>
 
 namespace numeral_detail {
 
@@ -18,23 +18,68 @@ class CCharArena {
   CCharArena() = default;
   CCharArena(const CCharArena&) = delete;
   CCharArena& operator=(const CCharArena&) = delete;
+  ~CCharArena() {
+    while (pChunk_ != nullptr) {
+      CChunk* const pPrevious = pChunk_->pPrevious;
+      ::operator delete(pChunk_);
+      pChunk_ = pPrevious;
+    }
+  }
 
   void* Allocate(std::size_t nBytes, std::size_t nAlign) {
     // The buffer is aligned for anything, so aligning the offset aligns the
     // pointer; nAlign is a power of two.
-    const std::size_t nOffset = (nUsed_ + nAlign - 1) & ~(nAlign - 1);
+    const std::size_t nOffset = Aligned(nUsed_, nAlign);
     if (nOffset + nBytes <= sizeof(buffer_)) {
       nUsed_ = nOffset + nBytes;
       return buffer_ + nOffset;
     }
-    if (!overflow_) overflow_.emplace();
-    return overflow_->allocate(nBytes, nAlign);
+    return AllocateInChunk(nBytes, nAlign);
   }
 
  private:
+  // A heap chunk: this header, then its bytes. Each is twice the size of
+  // the one before, so two million M take a dozen chunks. Plain operator
+  // new rather than std::pmr::monotonic_buffer_resource, which libc++ 14
+  // and older macOS lack: BM_WriteLarge_CTessel/131072 took 0.536, 0.621
+  // and 0.726 ms against the resource's 0.700, 0.704 and 0.785, and
+  // BM_Write_CTessel (the buffer alone) 254, 239 and 251 us against 250,
+  // 253 and 245 (pairs of medians of five, back to back on one CPU).
+  struct CChunk {
+    CChunk* pPrevious;
+  };
+  static constexpr std::size_t kHeader = alignof(std::max_align_t);
+  static_assert(sizeof(CChunk) <= kHeader &&
+                __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(std::max_align_t));
+
+  static std::size_t Aligned(std::size_t nOffset, std::size_t nAlign) {
+    return (nOffset + nAlign - 1) & ~(nAlign - 1);
+  }
+
+  void* AllocateInChunk(std::size_t nBytes, std::size_t nAlign) {
+    if (pChunk_ != nullptr) {
+      const std::size_t nOffset = Aligned(nChunkUsed_, nAlign);
+      if (nOffset + nBytes <= nChunkSize_) {
+        nChunkUsed_ = nOffset + nBytes;
+        return ChunkData() + nOffset;
+      }
+    }
+    const std::size_t nSize = std::max(2 * nChunkSize_, nBytes + nAlign);
+    // Throws std::bad_alloc and leaves the arena as it was.
+    pChunk_ = ::new (::operator new(kHeader + nSize)) CChunk{pChunk_};
+    nChunkSize_ = nSize;
+    nChunkUsed_ = nBytes;
+    return ChunkData();
+  }
+  std::byte* ChunkData() const {
+    return reinterpret_cast<std::byte*>(pChunk_) + kHeader;
+  }
+
   alignas(std::max_align_t) std::byte buffer_[1024];
   std::size_t nUsed_ = 0;
-  std::optional<std::pmr::monotonic_buffer_resource> overflow_;
+  CChunk* pChunk_ = nullptr;  // the newest chunk
+  std::size_t nChunkSize_ = sizeof(buffer_);
+  std::size_t nChunkUsed_ = 0;
 };
 
 template <class T>

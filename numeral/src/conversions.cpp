@@ -144,7 +144,8 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
   // overflow for any text that fits in memory (at most 1000 per character),
   // and is checked against the 32-bit range once the whole text is read.
   const char* pCurrent = szText + std::strlen(szText);
-  numeral_detail::CRightToLeft rule;
+  numeral_detail::CRightToLeft<std::int32_t, numeral_detail::Signing::kSelect>
+      rule;
   while (pCurrent != szStop) rule.Add(RomanCharToArabic(*--pCurrent));
   std::int64_t nResult = rule.Result();
   if (bNegative) nResult = -nResult;

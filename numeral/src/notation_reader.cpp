@@ -101,11 +101,13 @@ std::int64_t BarAt(const unsigned char* p, const unsigned char* pEnd) {
 }
 
 CReading CharacterError(ReadError eError, const unsigned char* pBegin,
-                        const unsigned char* pAt, std::size_t nSize) {
+                        const unsigned char* pAt,
+                        const numeral_detail::CDecoded& character) {
   CReading reading;
   reading.eError = eError;
   reading.nOffset = static_cast<std::size_t>(pAt - pBegin);
-  reading.nSize = nSize;
+  reading.nSize = character.nSize;
+  reading.cCodePoint = character.cCodePoint;
   return reading;
 }
 
@@ -125,20 +127,23 @@ CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
     // first error ends the pass, only the first position lacks one.
     if (BarAt(p, pEnd) != 0) {
       if (p == pFirst)
-        return CharacterError(ReadError::kMarkWithoutCharacter, pBegin, p, 2);
+        return CharacterError(ReadError::kMarkWithoutCharacter, pBegin, p,
+                              numeral_detail::DecodeUtf8(p, 2));
       p += 2;
       continue;
     }
     const numeral_detail::CDecoded character =
         numeral_detail::DecodeUtf8(p, static_cast<std::size_t>(pEnd - p));
+    if (!character.bValid)
+      return CharacterError(ReadError::kInvalidUtf8, pBegin, p, character);
     const char32_t c = character.cCodePoint;
     const bool bNumberForm =
-        character.bValid && c >= numeral_detail::kFirstNumberForm &&
+        c >= numeral_detail::kFirstNumberForm &&
         c <= numeral_detail::kLastNumberForm &&
         kNumberForms[c - numeral_detail::kFirstNumberForm].nCount != 0;
     if (!bNumberForm)
       return CharacterError(ReadError::kNotNumeralCharacter, pBegin, p,
-                            character.nSize);
+                            character);
     p += character.nSize;
   }
   return {};
@@ -159,7 +164,8 @@ class CLetterValues {
   [[nodiscard]] std::int64_t Result() const { return rule_.Result(); }
 
  private:
-  numeral_detail::CRightToLeft rule_;
+  numeral_detail::CRightToLeft<std::int64_t, numeral_detail::Signing::kMasked>
+      rule_;
   bool bTooLarge_ = false;
 };
 
@@ -233,44 +239,46 @@ CLetterValues ReadValidText(const unsigned char* pFirst,
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
-  CReading reading;
-  // Each character is worth at most about 2^31 (more is out of range at
-  // once), so below this size the sums cannot leave 64 bits.
-  if (text.size() > std::size_t{1} << 31) {
-    reading.eError = ReadError::kOutOfRange;
-    return reading;
-  }
   const auto* const pBegin =
       reinterpret_cast<const unsigned char*>(text.data());
   const auto* const pEnd = pBegin + text.size();
-  const auto* pFirst = pBegin;  // after the sign
+  const CSign sign = ReadSign(text);
+  const auto* const pFirst = pBegin + sign.nSize;
 
-  bool bNegative = false;
-  if (pFirst != pEnd && (*pFirst == '-' || *pFirst == '+')) {
-    bNegative = *pFirst++ == '-';
-  } else if (pFirst != pEnd && *pFirst >= 0x80) {
-    const numeral_detail::CDecoded sign =
-        numeral_detail::DecodeUtf8(pFirst, text.size());
-    if (sign.cCodePoint == numeral_detail::kMinusSign) {
-      bNegative = true;
-      pFirst += sign.nSize;
-    }
-  }
-
+  CReading reading;
+  // Each character is worth at most about 2^31 (more is out of range at
+  // once), so up to this size the sums cannot leave 64 bits; a larger text
+  // is out of range once it is known to have no character error.
+  constexpr std::size_t kLongestSummed = std::size_t{1} << 31;
   CLetterValues values;
+  if (text.size() > kLongestSummed) {
+    reading = FirstError(pBegin, pFirst, pEnd);
+    if (reading.Ok()) reading.eError = ReadError::kOutOfRange;
+    return reading;
+  }
   if (!ReadLettersAndBars(pFirst, pEnd, values)) {
     reading = FirstError(pBegin, pFirst, pEnd);
     if (!reading.Ok()) return reading;
     values = ReadValidText(pFirst, pEnd);
   }
   std::int64_t nResult = values.Result();
-  if (bNegative) nResult = -nResult;
+  if (sign.bNegative) nResult = -nResult;
   if (values.TooLarge() || nResult < kMinValue || nResult > kMaxValue) {
     reading.eError = ReadError::kOutOfRange;
     return reading;
   }
   reading.nValue = static_cast<std::int32_t>(nResult);
   return reading;
+}
+
+CSign ReadSign(std::string_view text) noexcept {
+  if (text.starts_with('-') || text.starts_with('+'))
+    return {text[0] == '-', 1};
+  constexpr numeral_detail::CUtf8 kMinus =
+      numeral_detail::EncodeUtf8(numeral_detail::kMinusSign);
+  if (text.starts_with(std::string_view(kMinus.bytes.data(), kMinus.nSize)))
+    return {true, kMinus.nSize};
+  return {};
 }
 
 CCharacter FirstCharacter(std::string_view text) noexcept {

@@ -186,12 +186,31 @@ struct CSizeSink {
   }
 };
 
+// Writes `nTimes` copies of `character` at `p`, exactly; returns the end.
+// The copies double until they fill the run, so two million M take a few
+// dozen calls of memcpy: BM_WriteLargest_RepeatedM took 116 us with them
+// and 12,319 us with one copy a character (medians of three runs, one
+// session).
+char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
+  if (nTimes == 0) return p;
+  const std::size_t nTotal = character.nSize * nTimes;
+  std::memcpy(p, character.bytes.data(), character.nSize);
+  for (std::size_t nDone = character.nSize; nDone < nTotal;) {
+    const std::size_t nCopy = std::min(nDone, nTotal - nDone);
+    std::memcpy(p + nDone, p, nCopy);
+    nDone += nCopy;
+  }
+  return p + nTotal;
+}
+
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
 // 32 bytes, as two fixed moves rather than a memcpy call of its own size:
 // numeral took 0.64 times as long on the million integers of
 // BM_Filter_Numeral_ToRoman, and 0.50 times with --vinculum on those of
 // BM_Filter_Numeral_ToVinculum (medians of 21 paired runs of the whole
-// program, one session).
+// program, one session). A piece starts at most at the text's end, so the
+// copies reach at most kPieceRoom bytes beyond it.
+static_assert(kPieceRoom == kNumeralScratch);
 struct CWriteSink {
   char* p;
   void Put(const CPiece& piece) {
@@ -199,30 +218,59 @@ struct CWriteSink {
     std::memcpy(p, &piece, kPieceRoom);
     p += piece.nSize;
   }
-  // The copies double until they fill the run, so two million M take a few
-  // dozen calls of memcpy: BM_WriteLargest_RepeatedM took 116 us with them
-  // and 12,319 us with one copy a character (medians of three runs, one
-  // session).
   void Repeat(const CUtf8& character, std::size_t nTimes) {
-    if (nTimes == 0) return;
-    const std::size_t nTotal = character.nSize * nTimes;
-    std::memcpy(p, character.bytes.data(), character.nSize);
-    for (std::size_t nDone = character.nSize; nDone < nTotal;) {
-      const std::size_t nCopy = std::min(nDone, nTotal - nDone);
-      std::memcpy(p + nDone, p, nCopy);
-      nDone += nCopy;
-    }
-    p += nTotal;
+    p = RepeatAt(p, character, nTimes);
   }
 };
 
-// Counts the room a CWriteSink needs: the repeated characters exactly, and
-// a whole piece for every piece.
-struct CRoomSink {
-  std::size_t nRoom = 0;
-  void Put(const CPiece&) { nRoom += kPieceRoom; }
+// Writes into [p, pLast) and never beyond: whole pieces while the range
+// has room for them, as CWriteSink does, and exact copies near its end.
+// Once a piece does not fit, nothing more is written.
+struct CBoundedSink {
+  char* p;
+  char* pLast;
+  bool bFits = true;
+
+  [[nodiscard]] std::size_t Left() const {
+    return static_cast<std::size_t>(pLast - p);
+  }
+  void Put(const CPiece& piece) {
+    if (Left() >= kPieceRoom) {
+      CWriteSink whole{p};
+      whole.Put(piece);
+      p = whole.p;
+    } else if (Fits(piece.nSize)) {
+      std::memcpy(p, piece.bytes.data(), piece.nSize);
+      p += piece.nSize;
+    }
+  }
   void Repeat(const CUtf8& character, std::size_t nTimes) {
-    nRoom += character.nSize * nTimes;
+    if (Fits(character.nSize * nTimes)) p = RepeatAt(p, character, nTimes);
+  }
+  // False, and no room from now on, when `nSize` bytes do not fit.
+  bool Fits(std::size_t nSize) {
+    if (bFits && nSize <= Left()) return true;
+    bFits = false;
+    pLast = p;
+    return false;
+  }
+};
+
+// Compares a text with the pieces, as far as they agree.
+struct CCompareSink {
+  std::string_view rest;  // what the pieces so far have not matched
+  bool bSame = true;
+
+  void Put(const CPiece& piece) {
+    Match(std::string_view(piece.bytes.data(), piece.nSize));
+  }
+  void Repeat(const CUtf8& character, std::size_t nTimes) {
+    const std::string_view one(character.bytes.data(), character.nSize);
+    for (std::size_t i = 0; i < nTimes && bSame; ++i) Match(one);
+  }
+  void Match(std::string_view piece) {
+    bSame = bSame && rest.starts_with(piece);
+    if (bSame) rest.remove_prefix(piece.size());
   }
 };
 
@@ -241,14 +289,14 @@ constexpr auto kAllNotations = [] {
 
 }  // namespace
 
-std::size_t NumeralRoom(std::int32_t nValue,
-                        const CNotation& notation) noexcept {
-  return WalkNumeral(nValue, notation, CRoomSink{}).nRoom;
-}
-
-char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
-                   char* pOut) noexcept {
-  return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
+std::to_chars_result WriteNumeral(char* pFirst, char* pLast,
+                                  std::int32_t nValue,
+                                  const CNotation& notation) noexcept {
+  if (nValue == kNoNumeral) return {pFirst, std::errc::invalid_argument};
+  const CBoundedSink sink =
+      WalkNumeral(nValue, notation, CBoundedSink{pFirst, pLast});
+  if (!sink.bFits) return {pLast, std::errc::value_too_large};
+  return {sink.p, std::errc{}};
 }
 
 std::size_t NumeralSize(std::int32_t nValue,
@@ -256,24 +304,33 @@ std::size_t NumeralSize(std::int32_t nValue,
   return WalkNumeral(nValue, notation, CSizeSink{}).nSize;
 }
 
+std::size_t NumeralRoom(std::int32_t nValue,
+                        const CNotation& notation) noexcept {
+  return NumeralSize(nValue, notation) + kNumeralScratch;
+}
+
+char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
+                   char* pOut) noexcept {
+  return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
+}
+
 std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
-  std::string text(NumeralRoom(nValue, notation), '\0');
-  text.resize(static_cast<std::size_t>(
-      WriteNumeral(nValue, notation, text.data()) - text.data()));
+  std::string text(NumeralSize(nValue, notation), '\0');
+  // The size was just worked out, so the text fits and the result holds
+  // nothing more to check.
+  static_cast<void>(
+      WriteNumeral(text.data(), text.data() + text.size(), nValue, notation));
   return text;
 }
 
-bool IsStandardNumeral(std::string_view text, std::int32_t nValue) {
+bool IsStandardNumeral(std::string_view text, std::int32_t nValue) noexcept {
   if (nValue == kNoNumeral) return false;
-  std::string written;
-  for (const CNotation& notation : kAllNotations) {
-    // Most notations are ruled out by their size alone.
-    if (NumeralSize(nValue, notation) != text.size()) continue;
-    written.resize(NumeralRoom(nValue, notation));
-    WriteNumeral(nValue, notation, written.data());
-    if (text == std::string_view(written).substr(0, text.size())) return true;
-  }
-  return false;
+  return std::any_of(kAllNotations.begin(), kAllNotations.end(),
+                     [&](const CNotation& notation) {
+                       const CCompareSink compared =
+                           WalkNumeral(nValue, notation, CCompareSink{text});
+                       return compared.bSame && compared.rest.empty();
+                     });
 }
 
 }  // namespace numeral

@@ -9,20 +9,38 @@
 
 namespace numeral_detail {
 
+// Two codings of the one rule, each where it measured best:
+//   * kSelect, with short-circuit tests and `subtracting ? -v : v`, for the
+//     class. BM_Read_CTessel_Standard took 65.7, 65.2, 66.0 and 65.8 us
+//     against 1.0.0's 67.0, 63.3, 64.7 and 63.9, in pairs run back to back
+//     on one CPU, where the coding below took 89.6, 86.1 and 84.5 against
+//     66.2, 69.4 and 65.9.
+//   * kMasked, without branches: whether a letter is subtracted is as good
+//     as random in a numeral, so the notation reader folds it into a mask
+//     of all ones or all zeros. numeral took 0.77 times as long with it as
+//     with kSelect on the million numerals of BM_Filter_Numeral_ToNumber,
+//     and 0.72 times as with a mask after short-circuit tests (medians of
+//     15 paired runs of the whole program on one CPU).
+enum class Signing { kSelect, kMasked };
+
+// TValue holds one character's value: std::int32_t for the class's letters
+// (at most 1000), std::int64_t for the notation reader's barred characters
+// (up to just beyond 2^31). The sum is kept in 64 bits, which no text that
+// fits in memory can overflow at 1000 a character; callers with larger
+// values bound the text's size.
+template <class TValue, Signing eSigning>
 class CRightToLeft {
  public:
-  // The next value to the left; values are positive. The sum is kept in 64
-  // bits, which no text that fits in memory can overflow at 1000 a
-  // character; callers with larger values bound the text's size.
-  void Add(std::int64_t v) noexcept {
-    bSubtracting_ = (v < nRight_) | ((v == nRight_) & bSubtracting_);
-    // A mask of all ones or all zeros rather than branches: whether a
-    // letter is subtracted is as good as random in a numeral. numeral took
-    // 0.67 times as long with it as with the branches on the million
-    // numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs of
-    // the whole program, one session).
-    const std::int64_t nMask = -static_cast<std::int64_t>(bSubtracting_);
-    nResult_ += (v ^ nMask) - nMask;
+  // The next value to the left; values are positive.
+  void Add(TValue v) noexcept {
+    if constexpr (eSigning == Signing::kMasked) {
+      bSubtracting_ = (v < nRight_) | ((v == nRight_) & bSubtracting_);
+      const TValue nMask = -static_cast<TValue>(bSubtracting_);
+      nResult_ += (v ^ nMask) - nMask;
+    } else {
+      bSubtracting_ = v < nRight_ || (v == nRight_ && bSubtracting_);
+      nResult_ += bSubtracting_ ? -v : v;
+    }
     nRight_ = v;
   }
 
@@ -30,7 +48,7 @@ class CRightToLeft {
 
  private:
   std::int64_t nResult_ = 0;
-  std::int64_t nRight_ = 0;  // the value to the right of the next one
+  TValue nRight_ = 0;  // the value to the right of the next one
   bool bSubtracting_ = false;
 };
 

@@ -76,7 +76,8 @@ void AddProperty(const std::string& path, const std::string& property,
   std::ifstream file(path);
   ASSERT_TRUE(file) << path;
   for (std::string line; std::getline(file, line);) {
-    line = line.substr(0, line.find('#'));
+    if (const std::size_t nHash = line.find('#'); nHash != std::string::npos)
+      line.resize(nHash);
     const std::size_t nSemicolon = line.find(';');
     if (nSemicolon == std::string::npos) continue;
     std::istringstream name(line.substr(nSemicolon + 1));

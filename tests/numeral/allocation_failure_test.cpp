@@ -1,11 +1,13 @@
 // Running out of memory while writing: the failure propagates, and no freed
-// buffer is ever read or freed again. This binary replaces the global
+// buffer is ever read or freed again; and the strict check, which promises
+// to allocate nothing, does not. This binary replaces the global
 // allocation functions so that one chosen allocation can be made to fail.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "numeral/notation.h"
 #include "numeral/tessel.h"
 
 namespace {
@@ -85,6 +87,24 @@ TEST(CTesselAllocationFailure, FailedListGrowthKeepsTheOldText) {
   EXPECT_THROW(t.GetRoman(), std::bad_alloc);
   EXPECT_STREQ(szOld, "V");
   EXPECT_EQ(std::string(t.GetRoman()), std::string(100, 'M'));
+}
+
+// Were an allocation made, it would throw out of a noexcept function and end
+// the test binary; the armed flags show that none was tried.
+TEST(NotationAllocation, StrictCheckAllocatesNothing) {
+  const numeral::CNotation kUnicode{numeral::Letters::kUnicode,
+                                    numeral::LetterCase::kUpper,
+                                    numeral::LargeValues::kRepeatedM};
+  constexpr std::int32_t kLargest = 2'147'483'647;
+  const std::string text = numeral::NumeralText(kLargest, kUnicode);
+  const std::string longer = text + "I";
+  g_failNextArray = g_failNextObject = true;
+  const bool bStandard = numeral::IsStandardNumeral(text, kLargest);
+  const bool bNotStandard = numeral::IsStandardNumeral(longer, kLargest);
+  EXPECT_TRUE(g_failNextArray && g_failNextObject);
+  g_failNextArray = g_failNextObject = false;
+  EXPECT_TRUE(bStandard);
+  EXPECT_FALSE(bNotStandard);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include "numeral/notation.h"
 
 #include <gtest/gtest.h>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -123,8 +127,9 @@ TEST(NotationWriting, AsciiUpperCaseRepeatedMIsTheClassText) {
   }
 }
 
-// Every written text stays within its room, is as long as its size, reads
-// back, and is standard.
+// Every written text stays within its room, is as long as its size, is
+// what the bounded writer writes into exactly its size and refuses to
+// write into one byte less, reads back, and is standard.
 void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
   const std::size_t nRoom = numeral::NumeralRoom(n, notation);
   std::string room(nRoom + 8, '#');
@@ -133,11 +138,67 @@ void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
       << n << " in " << Describe(notation);
   const std::string text =
       room.substr(0, static_cast<std::size_t>(pEnd - room.data()));
-  ASSERT_EQ(text.size(), numeral::NumeralSize(n, notation));
+  const std::size_t nSize = numeral::NumeralSize(n, notation);
+  ASSERT_EQ(text.size(), nSize);
+  ASSERT_EQ(nRoom, nSize + numeral::kNumeralScratch);
+
+  std::string bounded(nSize + 8, '#');
+  char* const pLast = bounded.data() + nSize;
+  const std::to_chars_result exact =
+      numeral::WriteNumeral(bounded.data(), pLast, n, notation);
+  ASSERT_EQ(exact.ec, std::errc{});
+  ASSERT_EQ(exact.ptr, pLast);
+  ASSERT_EQ(bounded, text + "########") << n << " in " << Describe(notation);
+  if (nSize > 0) {
+    std::string shorter(nSize + 8, '#');
+    const std::to_chars_result refused = numeral::WriteNumeral(
+        shorter.data(), shorter.data() + nSize - 1, n, notation);
+    ASSERT_EQ(refused.ec, std::errc::value_too_large);
+    ASSERT_EQ(refused.ptr, shorter.data() + nSize - 1);
+    ASSERT_EQ(shorter.substr(nSize - 1), std::string(9, '#'));
+  }
   const numeral::CReading reading = numeral::ReadNumeral(text);
   ASSERT_TRUE(reading.Ok()) << n << " in " << Describe(notation);
   ASSERT_EQ(reading.nValue, n) << Describe(notation);
   ASSERT_TRUE(numeral::IsStandardNumeral(text, n)) << n << " " << text;
+}
+
+TEST(NotationWriting, BoundedWriterFillsEveryRangeOrRefusesIt) {
+  // One byte of range at a time, from none to the size and beyond: the
+  // writer's whole-piece copies must stop where the range does.
+  for (const CNotation& notation : AllNotations())
+    for (const std::int32_t n : {1, 8, 3888, -3888, 4000, 3'888'888, kMax}) {
+      if (n == kMax && notation.eLarge == LargeValues::kRepeatedM) continue;
+      SCOPED_TRACE(std::to_string(n) + " in " + Describe(notation));
+      const std::string text = numeral::NumeralText(n, notation);
+      for (std::size_t nRange = 0; nRange <= text.size() + 40; ++nRange) {
+        std::string buffer(nRange + 40, '#');
+        const std::to_chars_result result = numeral::WriteNumeral(
+            buffer.data(), buffer.data() + nRange, n, notation);
+        ASSERT_EQ(buffer.substr(nRange), std::string(40, '#')) << nRange;
+        if (nRange < text.size()) {
+          ASSERT_EQ(result.ec, std::errc::value_too_large) << nRange;
+          ASSERT_EQ(result.ptr, buffer.data() + nRange);
+        } else {
+          ASSERT_EQ(result.ec, std::errc{}) << nRange;
+          ASSERT_EQ(std::string(buffer.data(), result.ptr), text);
+        }
+      }
+    }
+  char cByte = '#';
+  const std::to_chars_result none =
+      numeral::WriteNumeral(&cByte, &cByte + 1, numeral::kNoNumeral, kAscii);
+  EXPECT_EQ(none.ec, std::errc::invalid_argument);
+  EXPECT_EQ(none.ptr, &cByte);
+  EXPECT_EQ(cByte, '#');
+}
+
+TEST(NotationWriting, ShortTextsStayInTheStringsOwnStorage) {
+  for (const std::int32_t n : {1, 8, 3888}) {
+    SCOPED_TRACE(n);
+    EXPECT_LE(numeral::NumeralText(n, kAscii).capacity(),
+              std::string().capacity());
+  }
 }
 
 TEST(NotationRoundTrip, EveryNotationFromOneTo100000) {
@@ -218,27 +279,39 @@ TEST(NotationReading, NamesTheFirstOffendingCharacter) {
     ReadError eError;
     std::size_t nOffset;
     std::size_t nSize;
+    char32_t cCodePoint;
   } kCases[] = {
-      {"XIIZ", ReadError::kNotNumeralCharacter, 3, 1},
-      {"X-V", ReadError::kNotNumeralCharacter, 1, 1},
-      {"X\u2212V", ReadError::kNotNumeralCharacter, 1, 3},
-      {std::string("X\0V", 3), ReadError::kNotNumeralCharacter, 1, 1},
-      {"X\xff", ReadError::kNotNumeralCharacter, 1, 1},
-      {"X\xe2\x85", ReadError::kNotNumeralCharacter, 1, 1},     // cut short
-      {"\xc0\x80", ReadError::kNotNumeralCharacter, 0, 1},      // overlong
-      {"\xed\xa0\x80", ReadError::kNotNumeralCharacter, 0, 1},  // surrogate
-      {"\x85X", ReadError::kNotNumeralCharacter, 0, 1},
-      {"XↃ", ReadError::kNotNumeralCharacter, 1, 3},
-      {"ↄ", ReadError::kNotNumeralCharacter, 0, 3},
-      {"Ｘ", ReadError::kNotNumeralCharacter, 0, 3},
-      {"X\u0306", ReadError::kNotNumeralCharacter, 1, 2},  // another mark
-      {"\u0305X", ReadError::kMarkWithoutCharacter, 0, 2},
-      {"-\u0304X", ReadError::kMarkWithoutCharacter, 1, 2},
-      {"\u2212\u033fX", ReadError::kMarkWithoutCharacter, 3, 2},
-      {"M̿̿Z", ReadError::kNotNumeralCharacter, 5, 1},  // before the range
-      {"M̿̿", ReadError::kOutOfRange, 0, 0},
-      {"ↈ̿", ReadError::kOutOfRange, 0, 0},
-      {std::string(2'147'484, 'M'), ReadError::kOutOfRange, 0, 0},
+      {"XIIZ", ReadError::kNotNumeralCharacter, 3, 1, U'Z'},
+      {"X-V", ReadError::kNotNumeralCharacter, 1, 1, U'-'},
+      {"X\u2212V", ReadError::kNotNumeralCharacter, 1, 3, 0x2212},
+      {std::string("X\0V", 3), ReadError::kNotNumeralCharacter, 1, 1, 0},
+      {"X\xff", ReadError::kInvalidUtf8, 1, 1, 0},
+      {"X\xe2\x85", ReadError::kInvalidUtf8, 1, 1, 0},     // cut short
+      {"\xc0\x80", ReadError::kInvalidUtf8, 0, 1, 0},      // overlong
+      {"\xed\xa0\x80", ReadError::kInvalidUtf8, 0, 1, 0},  // surrogate
+      {"\x85X", ReadError::kInvalidUtf8, 0, 1, 0},
+      {"\x80", ReadError::kInvalidUtf8, 0, 1, 0},  // a lone continuation
+      // Four bytes: a valid character outside the notation, beyond
+      // U+10FFFF, overlong, and the lead bytes that start nothing.
+      {"X\U0001F600", ReadError::kNotNumeralCharacter, 1, 4, 0x1F600},
+      {"X\U0010FFFF", ReadError::kNotNumeralCharacter, 1, 4, 0x10FFFF},
+      {"X\xf4\x90\x80\x80", ReadError::kInvalidUtf8, 1, 1, 0},
+      {"\xf0\x8f\xbf\xbf", ReadError::kInvalidUtf8, 0, 1, 0},
+      {"\xf0\x9f\x98", ReadError::kInvalidUtf8, 0, 1, 0},  // cut short
+      {"\xf5\x80\x80\x80", ReadError::kInvalidUtf8, 0, 1, 0},
+      {"\xf8\x88\x80\x80\x80", ReadError::kInvalidUtf8, 0, 1, 0},
+      {"\xff\xbf\xbf\xbf", ReadError::kInvalidUtf8, 0, 1, 0},
+      {"XↃ", ReadError::kNotNumeralCharacter, 1, 3, 0x2183},
+      {"ↄ", ReadError::kNotNumeralCharacter, 0, 3, 0x2184},
+      {"Ｘ", ReadError::kNotNumeralCharacter, 0, 3, 0xFF38},
+      {"X\u0306", ReadError::kNotNumeralCharacter, 1, 2, 0x0306},  // a mark
+      {"\u0305X", ReadError::kMarkWithoutCharacter, 0, 2, 0x0305},
+      {"-\u0304X", ReadError::kMarkWithoutCharacter, 1, 2, 0x0304},
+      {"\u2212\u033fX", ReadError::kMarkWithoutCharacter, 3, 2, 0x033F},
+      {"M̿̿Z", ReadError::kNotNumeralCharacter, 5, 1, U'Z'},  // before range
+      {"M̿̿", ReadError::kOutOfRange, 0, 0, 0},
+      {"ↈ̿", ReadError::kOutOfRange, 0, 0, 0},
+      {std::string(2'147'484, 'M'), ReadError::kOutOfRange, 0, 0, 0},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text.substr(0, 16));
@@ -246,6 +319,122 @@ TEST(NotationReading, NamesTheFirstOffendingCharacter) {
     EXPECT_EQ(reading.eError, row.eError);
     EXPECT_EQ(reading.nOffset, row.nOffset);
     EXPECT_EQ(reading.nSize, row.nSize);
+    EXPECT_EQ(reading.cCodePoint, row.cCodePoint);
+  }
+}
+
+// Beyond 2^31 bytes a text is out of range, but a character error is
+// still found first: the pages of the mapping are never touched past it.
+TEST(NotationReading, FindsACharacterErrorBeforeTheSizeBound) {
+#if __has_include(<sys/mman.h>)
+  if constexpr (sizeof(std::size_t) < 8) GTEST_SKIP() << "no room for 2 GiB";
+  const std::size_t nSize = (std::size_t{1} << 31) + 1;
+  void* const pMap = mmap(nullptr, nSize, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pMap, MAP_FAILED);
+  char* const pText = static_cast<char*>(pMap);
+  pText[0] = 'X';  // then a NUL, which is no numeral character
+  const numeral::CReading reading =
+      numeral::ReadNumeral(std::string_view(pText, nSize));
+  munmap(pMap, nSize);
+  EXPECT_EQ(reading.eError, ReadError::kNotNumeralCharacter);
+  EXPECT_EQ(reading.nOffset, 1u);
+#else
+  GTEST_SKIP() << "no mmap";
+#endif
+}
+
+// Every code point of the block from Ⅰ to ↈ, alone and with a bar after
+// it, reads as the letters it stands for, each barred, or is refused. The
+// letters are given as ASCII letters and bars: V̅ for ↁ's 5000.
+TEST(NotationReading, ReadsEachNumberFormAsItsLetters) {
+  const std::vector<std::vector<std::string>> kLetters = {
+      {"I"},      {"I", "I"}, {"I", "I", "I"}, {"I", "V"},  // U+2160
+      {"V"},      {"V", "I"}, {"V", "I", "I"}, {"V", "I", "I", "I"},
+      {"I", "X"}, {"X"},      {"X", "I"},      {"X", "I", "I"},
+      {"L"},      {"C"},      {"D"},           {"M"},
+  };
+  std::vector<std::vector<std::string>> table = kLetters;       // U+2160-216F
+  table.insert(table.end(), kLetters.begin(), kLetters.end());  // 2170-217F
+  const std::vector<std::vector<std::string>> kRest = {
+      {"M"},        // U+2180 ↀ
+      {"V\u0305"},  // U+2181 ↁ
+      {"X\u0305"},  // U+2182 ↂ
+      {},           // U+2183 Ↄ, a reversed C: refused
+      {},           // U+2184 ↄ
+      {"V", "I"},   // U+2185 ↅ
+      {"L"},        // U+2186 ↆ
+      {"L\u0305"},  // U+2187 ↇ
+      {"C\u0305"},  // U+2188 ↈ
+  };
+  table.insert(table.end(), kRest.begin(), kRest.end());
+  ASSERT_EQ(table.size(), 0x2188u - 0x2160u + 1);
+  for (char32_t c = 0x2160; c <= 0x2188; ++c) {
+    const std::vector<std::string>& letters = table[c - 0x2160];
+    // The code point's UTF-8: three bytes, E2 85/86 xx.
+    std::string utf8 = {'\xe2', static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                        static_cast<char>(0x80 | (c & 0x3F))};
+    SCOPED_TRACE(utf8);
+    std::string plain, barred;
+    for (const std::string& letter : letters) {
+      plain += letter;
+      barred += letter + "\u0305";
+    }
+    const numeral::CReading alone = numeral::ReadNumeral(utf8);
+    const numeral::CReading withBar = numeral::ReadNumeral(utf8 + "\u0305");
+    if (letters.empty()) {
+      EXPECT_EQ(alone.eError, ReadError::kNotNumeralCharacter);
+      EXPECT_EQ(alone.cCodePoint, c);
+      EXPECT_EQ(withBar.eError, ReadError::kNotNumeralCharacter);
+      continue;
+    }
+    ASSERT_TRUE(alone.Ok());
+    ASSERT_TRUE(withBar.Ok());
+    EXPECT_EQ(alone.nValue, numeral::ReadNumeral(plain).nValue);
+    EXPECT_EQ(withBar.nValue, numeral::ReadNumeral(barred).nValue);
+  }
+}
+
+TEST(NotationReading, FirstCharacterWalksATextAndStopsAtItsEnd) {
+  const struct {
+    std::string text;
+    std::vector<std::size_t> sizes;
+  } kCases[] = {
+      {"", {}},
+      {"X", {1}},
+      {"ⅫI̅", {3, 1, 2}},
+      {"\U0001F600\x80\xf5", {4, 1, 1}},
+      {"\xe2\x85", {1, 1}},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    std::vector<std::size_t> sizes;
+    for (std::string_view rest = row.text; sizes.size() < 10;) {
+      const numeral::CCharacter character = numeral::FirstCharacter(rest);
+      if (character.nSize == 0) break;
+      sizes.push_back(character.nSize);
+      rest.remove_prefix(character.nSize);
+    }
+    EXPECT_EQ(sizes, row.sizes);
+  }
+  EXPECT_EQ(numeral::FirstCharacter("").nSize, 0u);
+}
+
+TEST(NotationReading, TakesTheSignsThatTheReaderTakes) {
+  const struct {
+    std::string text;
+    bool bNegative;
+    std::size_t nSize;
+  } kCases[] = {
+      {"", false, 0},         {"X", false, 0},       {"+X", false, 1},
+      {"-", true, 1},         {"\u2212", true, 3},   {"\u2212\u2212", true, 3},
+      {"\xe2\x88", false, 0}, {"\u2213X", false, 0},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    const numeral::CSign sign = numeral::ReadSign(row.text);
+    EXPECT_EQ(sign.bNegative, row.bNegative);
+    EXPECT_EQ(sign.nSize, row.nSize);
   }
 }
 
@@ -292,6 +481,8 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
                   << ClassReading(*disagreement);
 }
 
+static_assert(noexcept(numeral::IsStandardNumeral("", 0)));
+
 TEST(NotationStrict, AcceptsOnlyWrittenForms) {
   const struct {
     std::string text;
@@ -317,6 +508,9 @@ TEST(NotationStrict, AcceptsOnlyWrittenForms) {
       {"\u2212XV", -15, false},
       {"Mↁ", 4001, false},
       {"", numeral::kNoNumeral, false},
+      {"MMMMM", 4000, false},  // a prefix of the text is not the text
+      {"MMM", 4000, false},
+      {"ⅯⅯⅯⅯↁ", 4000, false},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text);

@@ -21,8 +21,10 @@
 // does not fit) has no text in any notation.
 //
 // Reading is one lenient rule for every notation, whatever the text's bytes:
-//   * ASCII texts give exactly what CTessel::RomanToArabic gives, a value or
-//     a refusal: either case, 1 and 5 for I and V, a leading '+' or '-'.
+//   * ASCII texts without NUL give exactly what CTessel::RomanToArabic
+//     gives, a value or a refusal: either case, 1 and 5 for I and V, a
+//     leading '+' or '-'. (The class reads a C string, so it stops at a
+//     NUL; here a NUL is a byte like any other, outside the notation.)
 //   * The Number Forms letters of both cases count by their value; a
 //     ligature (Ⅻ, ⅷ...) stands for the letters of its compatibility
 //     decomposition, in order. ↀ is 1000, ↁ 5000, ↂ 10,000, ↇ 50,000,
@@ -35,18 +37,21 @@
 //   * The value comes from CTessel's right-to-left rule over the sequence of
 //     character values, so non-standard forms have one (MV̅ is 4000).
 // A text is refused, with the byte offset and size of the offending
-// character, for an invalid UTF-8 byte or a character outside the notation
-// (kNotNumeralCharacter) and for a mark with no numeral character before it
-// (kMarkWithoutCharacter). A text whose value, or the value of one of its
-// characters, lies outside the 32-bit range is refused as kOutOfRange.
+// character, for an invalid UTF-8 sequence (kInvalidUtf8, its first byte),
+// a valid character outside the notation (kNotNumeralCharacter) and a mark
+// with no numeral character before it (kMarkWithoutCharacter). A text whose
+// value, or the value of one of its characters, lies outside the 32-bit
+// range is refused as kOutOfRange, and so is every text of more than 2^31
+// bytes that has no character error. The character errors come first: the
+// first one from the left is reported whatever the value.
 //
-// Nothing here allocates except NumeralText() and, for texts of the same
-// size as a candidate, IsStandardNumeral(); nothing throws but
-// NumeralText()'s std::bad_alloc. Every text that WriteNumeral() writes
-// reads back to its value.
+// Nothing here throws or allocates, but NumeralText(), which allocates the
+// string it returns and may throw std::bad_alloc. Every text that
+// WriteNumeral() writes reads back to its value and is standard.
 #ifndef NUMERAL_NOTATION_H
 #define NUMERAL_NOTATION_H
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -69,25 +74,44 @@ struct CNotation {
 inline constexpr std::int32_t kNoNumeral =
     std::numeric_limits<std::int32_t>::min();
 
-// Writing. WriteNumeral() writes the text, with no NUL, at `pOut` and
-// returns its end. `pOut` must have NumeralRoom() bytes, a bound that is
-// cheap to work out: the text and up to 32 bytes of scratch after it, which
-// WriteNumeral() may overwrite. NumeralSize() is the text's exact size.
-// For kNoNumeral all three give nothing.
-[[nodiscard]] std::size_t NumeralRoom(std::int32_t nValue,
-                                      const CNotation& notation) noexcept;
-char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
-                   char* pOut) noexcept;
+// Writing.
+//
+// WriteNumeral(pFirst, pLast, ...) writes the text, with no NUL, into
+// [pFirst, pLast), as std::to_chars does: on success it returns the end of
+// the text and std::errc{}. When the text does not fit it returns
+// {pLast, std::errc::value_too_large}, and for kNoNumeral, which has no
+// text, {pFirst, std::errc::invalid_argument}; the range then holds
+// unspecified bytes. It never writes at or beyond pLast.
+[[nodiscard]] std::to_chars_result WriteNumeral(
+    char* pFirst, char* pLast, std::int32_t nValue,
+    const CNotation& notation) noexcept;
+
+// The text's exact size in bytes; 0 for 0 and for kNoNumeral.
 [[nodiscard]] std::size_t NumeralSize(std::int32_t nValue,
                                       const CNotation& notation) noexcept;
-// The same text in a new string.
+
+// The fast path for callers that format into a buffer of their own, such
+// as an output buffer: WriteNumeral(nValue, notation, pOut) writes the text
+// at `pOut` and returns its end, copying whole table pieces, so that it may
+// overwrite up to kNumeralScratch bytes after the text. `pOut` must have
+// NumeralRoom() bytes, which is exactly NumeralSize() + kNumeralScratch.
+// For kNoNumeral it writes nothing and returns `pOut`.
+inline constexpr std::size_t kNumeralScratch = 32;
+[[nodiscard]] std::size_t NumeralRoom(std::int32_t nValue,
+                                      const CNotation& notation) noexcept;
+[[nodiscard]] char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
+                                 char* pOut) noexcept;
+
+// The text in a string of exactly its size, so that a short text stays in
+// the string's own storage; empty for kNoNumeral.
 [[nodiscard]] std::string NumeralText(std::int32_t nValue,
                                       const CNotation& notation);
 
 // Reading.
 enum class ReadError {
   kNone,
-  kNotNumeralCharacter,   // an invalid byte, or a character outside it
+  kInvalidUtf8,           // a byte that starts no valid UTF-8 sequence
+  kNotNumeralCharacter,   // a valid character outside the notation
   kMarkWithoutCharacter,  // a bar first in the text or right after a sign
   kOutOfRange,            // a value outside the signed 32-bit range
 };
@@ -95,26 +119,37 @@ enum class ReadError {
 struct CReading {
   std::int32_t nValue = 0;  // the value, when eError is kNone
   ReadError eError = ReadError::kNone;
-  // The offending character's bytes, for the character errors: an invalid
-  // byte is one byte long. Both 0 for the others.
+  // For the three character errors, the offending character: its byte
+  // offset and size (1 for kInvalidUtf8) and, but for kInvalidUtf8, its
+  // code point. All 0 for the others.
   std::size_t nOffset = 0;
   std::size_t nSize = 0;
+  char32_t cCodePoint = 0;
 
   [[nodiscard]] bool Ok() const noexcept { return eError == ReadError::kNone; }
 };
 
 // Reads `text` (any bytes, NUL included, not NUL-terminated). The empty
-// text, and a lone sign, are 0. A character error is the first one from the
-// left; it is reported before a range error.
+// text, and a lone sign, are 0.
 [[nodiscard]] CReading ReadNumeral(std::string_view text) noexcept;
 
-// The first character of a non-empty `text` as the reader sees it: a code
-// point and its size in bytes, or, for an invalid UTF-8 sequence, its first
-// byte alone (nSize 1) with bValid false. For callers that show a text or
-// walk it character by character as the reader does.
+// The sign at the front of `text` as the reader takes it: '+', '-' or
+// U+2212 MINUS SIGN, and its size in bytes; size 0 when there is none.
+// For callers that read integers with the same signs.
+struct CSign {
+  bool bNegative = false;
+  std::size_t nSize = 0;
+};
+[[nodiscard]] CSign ReadSign(std::string_view text) noexcept;
+
+// The first character of `text` as the reader sees it: a code point and
+// its size in bytes, or, for an invalid UTF-8 sequence, its first byte
+// alone (nSize 1) with bValid false. For the empty text, size 0, so that a
+// caller walking a text by its sizes stops there. For callers that show a
+// text or walk it character by character as the reader does.
 struct CCharacter {
   char32_t cCodePoint = 0;
-  std::size_t nSize = 1;
+  std::size_t nSize = 0;
   bool bValid = false;
 };
 [[nodiscard]] CCharacter FirstCharacter(std::string_view text) noexcept;
@@ -122,9 +157,10 @@ struct CCharacter {
 // True when `text` is exactly the text that WriteNumeral() gives `nValue` in
 // one of the notations: any letters, either case, any large-value style. So
 // MMMM, I̅V̅, Mↁ and ⅯⅯⅯⅯ are standard for 4000; Ⅻ, a macron bar and MV̅ are
-// not. False for kNoNumeral.
+// not. False for kNoNumeral. It compares `text` with each notation's pieces
+// as they are made, so it allocates nothing and walks each notation once.
 [[nodiscard]] bool IsStandardNumeral(std::string_view text,
-                                     std::int32_t nValue);
+                                     std::int32_t nValue) noexcept;
 
 }  // namespace numeral
 
