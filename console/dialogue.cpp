@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fd_streams.h"
 #include "numeral/notation.h"  // kNoNumeral, the one value without a numeral
 #include "numeral/tessel.h"
 #include "texts.h"
@@ -48,7 +49,7 @@ std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
   if (!out) return Ending::kOutputFailed;
   try {
     in >> x;
-    if (in.bad()) return Ending::kInputFailed;
+    if (in.bad() || io::ReadFailed(in)) return Ending::kInputFailed;
     if (x == 1) return Ending::kFarewell;
     y = x.GetArabic();
     out << kNumeralAnswer << y << std::endl;
@@ -63,7 +64,7 @@ std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
   // Extraction into an int stores 0 or a limit when it fails, so read into a
   // separate variable and keep `y` unless the read succeeds.
   if (int nRead = 0; in >> nRead) y = nRead;
-  if (in.bad()) return Ending::kInputFailed;
+  if (in.bad() || io::ReadFailed(in)) return Ending::kInputFailed;
   if (y == 0 || y == 1) return Ending::kFarewell;
   x = y;
   out << kIntegerAnswer;

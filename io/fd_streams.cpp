@@ -91,12 +91,15 @@ CFdInputBuffer::CFdInputBuffer(int nFd, std::size_t nCapacity)
 CFdInputBuffer::int_type CFdInputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   const long n = ReadSome(nFd_, buffer_.get(), nCapacity_);
-  if (n < 0) {
-    nError_ = errno;
-    throw CReadError();
-  }
+  if (n < 0) nError_ = errno;
+  if (n <= 0) return traits_type::eof();
   setg(buffer_.get(), buffer_.get(), buffer_.get() + n);
-  return n == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+  return traits_type::to_int_type(*gptr());
+}
+
+bool ReadFailed(const std::istream& in) {
+  const auto* const pBuffer = dynamic_cast<const CFdInputBuffer*>(in.rdbuf());
+  return pBuffer != nullptr && pBuffer->Error() != 0;
 }
 
 }  // namespace io

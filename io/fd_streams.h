@@ -10,6 +10,7 @@
 #define IO_FD_STREAMS_H
 
 #include <cstddef>
+#include <istream>
 #include <memory>
 #include <streambuf>
 #include <string_view>
@@ -57,13 +58,12 @@ class CFdOutputBuffer : public std::streambuf {
   std::size_t nCapacity_;
 };
 
-// Thrown by CFdInputBuffer when read(2) fails. An input stream catches what
-// its buffer throws and sets badbit, which is how the failure reaches the
-// caller as something other than the end of input.
-struct CReadError {};
-
 // Input read in blocks of the given size. The end of input is not sticky,
-// as at a terminal: after Ctrl-D the next read waits for more.
+// as at a terminal: after Ctrl-D the next read waits for more. A failed
+// read(2) ends the input as the end of input does, and Error() keeps why,
+// which ReadFailed() tells the stream's reader. (Throwing from underflow()
+// would not do: libstdc++ turns it into badbit, but libc++ lets it escape
+// from the sentry of a formatted read.)
 class CFdInputBuffer : public std::streambuf {
  public:
   CFdInputBuffer(int nFd, std::size_t nCapacity);
@@ -80,6 +80,9 @@ class CFdInputBuffer : public std::streambuf {
   std::unique_ptr<char[]> buffer_;
   std::size_t nCapacity_;
 };
+
+// True when `in` reads through a CFdInputBuffer whose read has failed.
+[[nodiscard]] bool ReadFailed(const std::istream& in);
 
 // Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
 // interrupts the read: the byte count, 0 at the end of input, or -1 with

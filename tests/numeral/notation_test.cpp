@@ -481,7 +481,7 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
                   << ClassReading(*disagreement);
 }
 
-static_assert(noexcept(numeral::IsStandardNumeral("", 0)));
+static_assert(noexcept(numeral::IsStandardNumeral(std::string_view(), 0)));
 
 TEST(NotationStrict, AcceptsOnlyWrittenForms) {
   const struct {
