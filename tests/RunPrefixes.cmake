@@ -3,7 +3,9 @@
 # status 0 and an empty standard error.
 #
 #   cmake -DROMAN=<program> -DINPUT=<transcript> -DWORK=<scratch dir>
-#         -P RunPrefixes.cmake
+#         [-DLAUNCHER=<tool;args>] -P RunPrefixes.cmake
+#
+# LAUNCHER, when given, runs the program under a tool such as an emulator.
 #
 # The transcript must hold no NUL byte.
 foreach(var ROMAN INPUT WORK)
@@ -12,6 +14,7 @@ foreach(var ROMAN INPUT WORK)
   endif()
 endforeach()
 file(MAKE_DIRECTORY "${WORK}")
+string(REPLACE "\\;" ";" launcher "${LAUNCHER}")
 
 set(farewell "Thank you, please come again!\n")
 string(LENGTH "${farewell}" farewell_length)
@@ -25,7 +28,7 @@ foreach(length RANGE 0 ${input_size})
   endif()
   file(WRITE "${WORK}/stdin" "${prefix}")
   execute_process(
-    COMMAND "${ROMAN}"
+    COMMAND ${launcher} "${ROMAN}"
     INPUT_FILE "${WORK}/stdin"
     OUTPUT_VARIABLE stdout
     ERROR_VARIABLE stderr

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/launcher.h"
 #include "support/plain_numerals.h"
 #include "support/run_program.h"
 
@@ -129,10 +130,13 @@ class CCoprocess {
     posix_spawn_file_actions_adddup2(&actions, nOut[1], 1);
     for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1]})
       posix_spawn_file_actions_addclose(&actions, nFd);
-    char szProgram[] = NUMERAL_PROGRAM;
-    char* argv[] = {szProgram, nullptr};
-    EXPECT_EQ(posix_spawn(&nPid_, szProgram, &actions, nullptr, argv, environ),
-              0);
+    std::vector<std::string> command = support::LaunchCommand(NUMERAL_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(
+        posix_spawn(&nPid_, argv[0], &actions, nullptr, argv.data(), environ),
+        0);
     posix_spawn_file_actions_destroy(&actions);
     close(nIn[0]);
     close(nOut[1]);

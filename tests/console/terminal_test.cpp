@@ -13,7 +13,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "support/launcher.h"
 #include "texts.h"
 
 namespace {
@@ -34,7 +36,11 @@ class CTerminalSession {
         if (nFd < 0 || dup2(nFd, STDOUT_FILENO) < 0) _exit(126);
         close(nFd);
       }
-      execl(szProgram, szProgram, static_cast<char*>(nullptr));
+      std::vector<std::string> command = support::LaunchCommand(szProgram);
+      std::vector<char*> argv;
+      for (std::string& word : command) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
       _exit(127);
     }
   }

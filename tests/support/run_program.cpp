@@ -1,5 +1,7 @@
 #include "support/run_program.h"
 
+#include "support/launcher.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -39,14 +41,14 @@ CProgramRun RunProgram(const std::string& program,
   posix_spawn_file_actions_adddup2(&actions, nErr[1], 2);
   for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1], nErr[0], nErr[1]})
     posix_spawn_file_actions_addclose(&actions, nFd);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
-                 [](const std::string& argument) {
-                   return const_cast<char*>(argument.c_str());
-                 });
+  std::vector<std::string> command = LaunchCommand(program);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  std::transform(command.begin(), command.end(), std::back_inserter(argv),
+                 [](std::string& word) { return word.data(); });
   argv.push_back(nullptr);
   pid_t nPid = 0;
-  const int nSpawn = posix_spawn(&nPid, program.c_str(), &actions, nullptr,
+  const int nSpawn = posix_spawn(&nPid, argv[0], &actions, nullptr,
                                  argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(nIn[0]);
