@@ -1,7 +1,6 @@
 // numeral: converts its arguments, or the words of standard input, between
 // Roman numerals and integers, one answer a line.
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -150,9 +149,15 @@ int WriteAndExit(std::ostream& out, const io::CFdOutputBuffer& output,
 }  // namespace
 
 int main(int argc, char** argv) {
-  io::CFdOutputBuffer output(STDOUT_FILENO, kBlock);
+  const io::CStandardStreams streams;
+  io::CFdOutputBuffer output(io::kStandardOutput, kBlock);
   std::ostream out(&output);
-  const cli::CCommandLine line = cli::ParseCommandLine(argc, argv);
+  const std::vector<std::string> arguments = io::Utf8Arguments(argc, argv);
+  std::vector<const char*> words(arguments.size());
+  std::transform(arguments.begin(), arguments.end(), words.begin(),
+                 [](const std::string& argument) { return argument.c_str(); });
+  const cli::CCommandLine line =
+      cli::ParseCommandLine(static_cast<int>(words.size()), words.data());
   switch (line.eAction) {
     case cli::CCommandLine::Action::kUsageError:
       io::ReportError(kProgram, line.error);
@@ -170,6 +175,6 @@ int main(int argc, char** argv) {
   }
   // Answers go out before the program waits for input; while input keeps
   // coming they go out a block at a time, which is what makes a fast filter.
-  cli::CTokenReader reader(STDIN_FILENO, kBlock, kMaxToken, &out);
+  cli::CTokenReader reader(io::kStandardInput, kBlock, kMaxToken, &out);
   return ConvertAll(reader, line.conversion, out, output);
 }

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -13,8 +11,9 @@ int main() {
   // when a read or write fails. Every line and prompt is flushed anyway, so
   // the output buffer only gathers the pieces of one line.
   constexpr std::size_t kBlock = std::size_t{64} * 1024;
-  io::CFdOutputBuffer output(STDOUT_FILENO, kBlock);
-  io::CFdInputBuffer input(STDIN_FILENO, kBlock);
+  const io::CStandardStreams streams;
+  io::CFdOutputBuffer output(io::kStandardOutput, kBlock);
+  io::CFdInputBuffer input(io::kStandardInput, kBlock);
   std::ostream out(&output);
   std::istream in(&input);
   in.tie(&out);

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             : std::vector<std::filesystem::path>{argument};
     for (const auto& file : files) {
       if (!Replay(file)) {
-        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+        std::fprintf(stderr, "cannot read %s\n", file.string().c_str());
         return 1;
       }
       ++nReplayed;

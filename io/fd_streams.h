@@ -13,7 +13,9 @@
 #include <istream>
 #include <memory>
 #include <streambuf>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace io {
 
@@ -84,6 +86,36 @@ class CFdInputBuffer : public std::streambuf {
 // True when `in` reads through a CFdInputBuffer whose read has failed.
 [[nodiscard]] bool ReadFailed(const std::istream& in);
 
+// The descriptors of standard input, output and error, on every platform.
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+// The standard streams as the programs need them, for as long as the object
+// lives: the same bytes on every platform. On Windows the three descriptors
+// are put in binary mode, so that no LF becomes CR LF, and a console is
+// switched to UTF-8 (code page 65001) for output and input, and switched
+// back when the object goes; elsewhere there is nothing to do.
+class CStandardStreams {
+ public:
+  CStandardStreams();
+  // Not trivial on Windows, where it restores the console's code pages.
+  ~CStandardStreams();  // NOLINT(performance-trivially-destructible)
+  CStandardStreams(const CStandardStreams&) = delete;
+  CStandardStreams& operator=(const CStandardStreams&) = delete;
+
+ private:
+  unsigned nOutputCodePage_ = 0;  // the console's before, or 0: none
+  unsigned nInputCodePage_ = 0;
+};
+
+// The program's arguments in UTF-8, argv[0] first. On Windows `argv` holds
+// them in the ANSI code page, where a numeral such as Ⅻ becomes '?', so
+// they are taken from the wide command line instead; elsewhere they are
+// `argv` as it is.
+[[nodiscard]] std::vector<std::string> Utf8Arguments(int argc,
+                                                     const char* const* argv);
+
 // Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
 // interrupts the read: the byte count, 0 at the end of input, or -1 with
 // errno set.
@@ -91,7 +123,8 @@ class CFdInputBuffer : public std::streambuf {
 
 // True when a read of `nFd` would not wait: input is there, the input has
 // ended, or the descriptor is in error, which the read then reports. A file
-// is always ready; a pipe or a terminal is not while its writer pauses.
+// is always ready; a pipe or a terminal is not while its writer pauses. (A
+// Windows console is never taken as ready: its input is a line at a time.)
 [[nodiscard]] bool InputReady(int nFd);
 
 // Writes all `nSize` bytes, retrying after interruptions and partial writes;

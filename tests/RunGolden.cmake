@@ -6,7 +6,7 @@
 #         [-DINPUT=<file>|closed|directory|endless:<line>]
 #         [-DOUTPUT=captured|full|closed|early-reader] [-DIGNORE_SIGPIPE=ON]
 #         [-DPREFIX=<file>] [-DEXPECTED=<file>] [-DEXPECTED_ERR=<file>]
-#         [-DEXPECTED_STATUS=<n>] [-DLAUNCHER=<tool;args>]
+#         [-DEXPECTED_STATUS=<n>] [-DLAUNCHER=<tool;args>] [-DANY_REASON=ON]
 #         -P RunGolden.cmake
 #
 # Standard input is a file (default /dev/null), closed, a directory, or
@@ -16,7 +16,10 @@
 # compared. Standard error must equal EXPECTED_ERR (empty when not given) and
 # the status EXPECTED_STATUS (0 when not given); a death by signal N counts
 # as status 128+N, as in the shell. LAUNCHER, when given, runs the program
-# under a tool such as valgrind, which must then stay silent too.
+# under a tool such as valgrind, which must then stay silent too. With
+# ANY_REASON, a line of standard error "PROGRAM: read error: REASON" (or
+# write error) matches whatever the system's REASON, which differs between
+# C runtimes.
 #
 # ARGS holds one argument a line, each exactly as it stands: an empty line
 # is an empty argument.
@@ -165,6 +168,12 @@ if(NOT status STREQUAL EXPECTED_STATUS)
   string(APPEND failures "exit status ${status}, expected ${EXPECTED_STATUS}\n")
 endif()
 read_golden(expected_err "${EXPECTED_ERR}")
+if(ANY_REASON)
+  foreach(var stderr expected_err)
+    string(REGEX REPLACE "(read|write) error: [^\n]*" "\\1 error: REASON"
+      ${var} "${${var}}")
+  endforeach()
+endif()
 if(NOT stderr STREQUAL expected_err)
   string(APPEND failures "standard error differs:\n${stderr}\nexpected:\n"
     "${expected_err}\n")

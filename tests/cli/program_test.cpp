@@ -131,9 +131,7 @@ class CCoprocess {
     for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1]})
       posix_spawn_file_actions_addclose(&actions, nFd);
     std::vector<std::string> command = support::LaunchCommand(NUMERAL_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& word : command) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = support::Argv(command);
     EXPECT_EQ(
         posix_spawn(&nPid_, argv[0], &actions, nullptr, argv.data(), environ),
         0);

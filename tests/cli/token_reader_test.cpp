@@ -5,8 +5,12 @@
 #include "token_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <ostream>
 #include <streambuf>
@@ -17,13 +21,21 @@
 
 namespace {
 
-// A descriptor that reads back `bytes`.
+#ifdef _WIN32
+int MakePipe(int nPipe[2]) { return _pipe(nPipe, 1 << 16, _O_BINARY); }
+#else
+int MakePipe(int nPipe[2]) { return pipe(nPipe); }
+#endif
+
+// A descriptor that reads back `bytes`, at most a pipe's capacity, and
+// then ends: a pipe, written and closed.
 int InputOf(const std::string& bytes) {
-  const int nFd = memfd_create("input", 0);
-  EXPECT_EQ(write(nFd, bytes.data(), bytes.size()),
-            static_cast<ssize_t>(bytes.size()));
-  lseek(nFd, 0, SEEK_SET);
-  return nFd;
+  int nPipe[2];
+  EXPECT_EQ(MakePipe(nPipe), 0);
+  EXPECT_EQ(write(nPipe[1], bytes.data(), static_cast<unsigned>(bytes.size())),
+            static_cast<int>(bytes.size()));
+  close(nPipe[1]);
+  return nPipe[0];
 }
 
 using Result = cli::CTokenReader::Result;
@@ -112,7 +124,7 @@ TEST(TokenReader, KeepsOutputPendingWhileInputIsReady) {
 // stops rather than wait for input whose answers could never arrive.
 TEST(TokenReader, StopsBeforeWaitingWhenPendingOutputFails) {
   int nPipe[2];
-  ASSERT_EQ(pipe(nPipe), 0);
+  ASSERT_EQ(MakePipe(nPipe), 0);
   CCountingOutput counting(true);
   std::ostream pending(&counting);
   cli::CTokenReader reader(nPipe[0], 16, 16, &pending);

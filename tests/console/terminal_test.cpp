@@ -37,9 +37,7 @@ class CTerminalSession {
         close(nFd);
       }
       std::vector<std::string> command = support::LaunchCommand(szProgram);
-      std::vector<char*> argv;
-      for (std::string& word : command) argv.push_back(word.data());
-      argv.push_back(nullptr);
+      const std::vector<char*> argv = support::Argv(command);
       execv(argv[0], argv.data());
       _exit(127);
     }

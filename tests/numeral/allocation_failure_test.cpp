@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 #include <new>
 
 #include "numeral/notation.h"
@@ -26,6 +29,19 @@ void* Allocate(std::size_t nBytes, bool& failNext) {
   throw std::bad_alloc();
 }
 
+// Windows has no aligned_alloc: its aligned blocks have a free of their own.
+#ifdef _WIN32
+void* AlignedMalloc(std::size_t nAlign, std::size_t nBytes) {
+  return _aligned_malloc(nBytes, nAlign);
+}
+void AlignedFree(void* p) { _aligned_free(p); }
+#else
+void* AlignedMalloc(std::size_t nAlign, std::size_t nBytes) {
+  return std::aligned_alloc(nAlign, nBytes);
+}
+void AlignedFree(void* p) { std::free(p); }
+#endif
+
 void* AllocateAligned(std::size_t nBytes, std::align_val_t alignment) {
   if (g_failNextObject) {
     g_failNextObject = false;
@@ -33,7 +49,7 @@ void* AllocateAligned(std::size_t nBytes, std::align_val_t alignment) {
   }
   const auto nAlign = static_cast<std::size_t>(alignment);
   const std::size_t nRounded = (nBytes + nAlign - 1) / nAlign * nAlign;
-  if (void* p = std::aligned_alloc(nAlign, nRounded == 0 ? nAlign : nRounded))
+  if (void* p = AlignedMalloc(nAlign, nRounded == 0 ? nAlign : nRounded))
     return p;
   throw std::bad_alloc();
 }
@@ -52,13 +68,13 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { AlignedFree(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { AlignedFree(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  AlignedFree(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  AlignedFree(p);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #ifndef TESTS_SUPPORT_LAUNCHER_H
 #define TESTS_SUPPORT_LAUNCHER_H
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ inline std::vector<std::string> LaunchCommand(const std::string& program) {
 #else
   return {program};
 #endif
+}
+
+// The argv of `command` for exec or posix_spawn: pointers into its words,
+// then the null that ends it. Valid while `command` is.
+inline std::vector<char*> Argv(std::vector<std::string>& command) {
+  std::vector<char*> argv(command.size() + 1, nullptr);
+  std::transform(command.begin(), command.end(), argv.begin(),
+                 [](std::string& word) { return word.data(); });
+  return argv;
 }
 
 }  // namespace support

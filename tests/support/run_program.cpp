@@ -9,9 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <iterator>
 #include <stdexcept>
 
 namespace support {
@@ -43,13 +41,10 @@ CProgramRun RunProgram(const std::string& program,
     posix_spawn_file_actions_addclose(&actions, nFd);
   std::vector<std::string> command = LaunchCommand(program);
   command.insert(command.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  std::transform(command.begin(), command.end(), std::back_inserter(argv),
-                 [](std::string& word) { return word.data(); });
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = Argv(command);
   pid_t nPid = 0;
-  const int nSpawn = posix_spawn(&nPid, argv[0], &actions, nullptr,
-                                 argv.data(), environ);
+  const int nSpawn =
+      posix_spawn(&nPid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(nIn[0]);
   close(nOut[1]);
