@@ -1,14 +1,5 @@
-# Linux on s390x, cross-built with Debian's s390x-linux-gnu toolchain and run here
-# under qemu-user. The programs and tests are linked statically, so that
-# the emulator needs no sysroot to find their libraries.
-set(CMAKE_SYSTEM_NAME Linux)
+# 64-bit big-endian Linux on s390x, under qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
-set(CMAKE_C_COMPILER s390x-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER s390x-linux-gnu-g++)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-s390x-static)
-set(CMAKE_FIND_ROOT_PATH /usr/s390x-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(ROMAN_CROSS_TRIPLE s390x-linux-gnu)
+set(ROMAN_CROSS_QEMU s390x)
+include(${CMAKE_CURRENT_LIST_DIR}/debian_cross.cmake)

@@ -105,8 +105,10 @@ class CStandardStreams {
   CStandardStreams& operator=(const CStandardStreams&) = delete;
 
  private:
+#ifdef _WIN32
   unsigned nOutputCodePage_ = 0;  // the console's before, or 0: none
   unsigned nInputCodePage_ = 0;
+#endif
 };
 
 // The program's arguments in UTF-8, argv[0] first. On Windows `argv` holds
