@@ -11,7 +11,7 @@ enum class Ending {
   kFarewell,        // the user quit, or the input ended: status 0
   kSelfTestFailed,  // the failure line was written; no banner, no dialogue
   kOutputFailed,    // `out` went bad; nothing was read after that
-  kInputFailed,     // `in` went bad (badbit): a read error, not the end
+  kInputFailed,     // a read error (badbit, or io::ReadFailed), not the end
 };
 
 // The self test to run first; SelfTest() in the program.
