@@ -37,13 +37,16 @@ constexpr std::array<CLongOption, 9> kLongOptions = {{
     {"--vinculum", Option::kVinculum},
 }};
 
-// '-' and then a digit, a numeral letter or a byte beyond ASCII (-15, -XV,
-// -Ⅻ): a negative value. No option has such a letter.
-bool IsNegativeValue(std::string_view argument) {
-  constexpr std::string_view kValueStarts = "0123456789IVXLCDMivxlcdm";
-  return argument.size() >= 2 && argument[0] == '-' &&
-         (kValueStarts.find(argument[1]) != std::string_view::npos ||
-          static_cast<unsigned char>(argument[1]) >= 0x80);
+// A word that is a value rather than an option: any word that does not
+// start with '-'; a lone '-', as getopt takes it; and '-' and then a
+// digit, a numeral letter, N or a byte beyond ASCII (-15, -XV, -N, -Ⅻ), a
+// negative value or a mistyped one, to be converted or refused with the
+// other values. No option has such a letter; -n is the option.
+bool IsValue(std::string_view argument) {
+  constexpr std::string_view kValueStarts = "0123456789IVXLCDMNivxlcdm";
+  return argument.size() < 2 || argument[0] != '-' ||
+         kValueStarts.find(argument[1]) != std::string_view::npos ||
+         static_cast<unsigned char>(argument[1]) >= 0x80;
 }
 
 // The state that the options build up.
@@ -137,8 +140,7 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   bool bOptionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (bOptionsEnded || argument.empty() || argument[0] != '-' ||
-        IsNegativeValue(argument)) {
+    if (bOptionsEnded || IsValue(argument)) {
       parse.line.values.emplace_back(argument);
       continue;
     }
@@ -153,8 +155,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       Apply(eOption, parse);
       continue;
     }
-    // Bundled short options, -ns; a lone '-' names none.
-    bool bKnown = argument.size() > 1;
+    // Bundled short options, -ns.
+    bool bKnown = true;
     for (const char cOption : argument.substr(1)) {
       bKnown = bKnown && ShortOption(cOption, eOption);
       if (bKnown) Apply(eOption, parse);

@@ -19,9 +19,10 @@ struct CCommandLine {
 };
 
 // Options may stand anywhere before "--", short ones may be bundled (-ns),
-// and long ones abbreviated to any unambiguous prefix (--vinc). An argument
-// of '-' followed by a digit, a numeral letter or a byte beyond ASCII (-15,
-// -XV, -l, -Ⅻ) is a value, not an option.
+// and long ones abbreviated to any unambiguous prefix (--vinc). A lone '-'
+// is a value (never standard input), and so is an argument of '-' followed
+// by a digit, a numeral letter, N or a byte beyond ASCII (-15, -XV, -l,
+// -N, -Ⅻ).
 [[nodiscard]] CCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Every long option that ParseCommandLine() knows, "--" included in each

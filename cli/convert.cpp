@@ -12,15 +12,16 @@ namespace {
 constexpr std::size_t kQuotedCharacters = 32;
 
 // numeral writes 0 as N, for nulla, in every notation, and reads N and n
-// as 0: the empty text that the library and CTessel give 0 would be an
-// empty line, which holds no word and so cannot be read back.
-constexpr char ZeroNumeral(numeral::LetterCase eCase) {
-  return eCase == numeral::LetterCase::kLower ? 'n' : 'N';
+// as 0 when they are the whole word: the empty text that the library and
+// CTessel give 0 would be an empty line, which holds no word and so cannot
+// be read back. Everything that writes, reads or names the zero numeral
+// asks these two.
+constexpr std::string_view ZeroNumeral(numeral::LetterCase eCase) {
+  return eCase == numeral::LetterCase::kLower ? "n" : "N";
 }
-bool IsZeroNumeral(std::string_view token) {
-  return token.size() == 1 &&
-         (token[0] == ZeroNumeral(numeral::LetterCase::kUpper) ||
-          token[0] == ZeroNumeral(numeral::LetterCase::kLower));
+bool IsZeroNumeral(std::string_view text) {
+  return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
+         text == ZeroNumeral(numeral::LetterCase::kLower);
 }
 
 constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
@@ -44,22 +45,22 @@ void AppendHex(std::string& text, char32_t nValue, int nDigits,
 // Why `token` was refused by the reader.
 std::string WhyNotNumeral(std::string_view token,
                           const numeral::CReading& reading) {
+  if (reading.eError == numeral::ReadError::kOutOfRange)
+    return Quote(token) + " has a value outside the 32-bit range";
+  std::string error = Quote(token) + " is not a numeral: ";
   const std::string_view character =
       token.substr(reading.nOffset, reading.nSize);
-  switch (reading.eError) {
-    case numeral::ReadError::kInvalidUtf8:
-    case numeral::ReadError::kNotNumeralCharacter:
-      return Quote(token) + " is not a numeral: " + Quote(character) +
-             " is not a numeral character";
-    case numeral::ReadError::kMarkWithoutCharacter: {
-      std::string error = Quote(token) + " is not a numeral: the bar U+";
-      AppendHex(error, reading.cCodePoint, 4, kUpperHex);
-      return error + " has no numeral character before it";
-    }
-    case numeral::ReadError::kOutOfRange:
-    case numeral::ReadError::kNone: break;
+  if (reading.eError == numeral::ReadError::kMarkWithoutCharacter) {
+    error += "the bar U+";
+    AppendHex(error, reading.cCodePoint, 4, kUpperHex);
+    return error + " has no numeral character before it";
   }
-  return Quote(token) + " has a value outside the 32-bit range";
+  // The reader knows no N: inside a longer word it is no numeral character,
+  // but to say so would contradict the rule that N alone is 0.
+  if (IsZeroNumeral(character))
+    return error.append(ZeroNumeral(numeral::LetterCase::kUpper))
+        .append(" stands for 0 only alone");
+  return error + Quote(character) + " is not a numeral character";
 }
 
 // The integer that `token` spells, when it is an optional sign and decimal
@@ -99,7 +100,7 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
     error += " has none";
   } else if (nValue == 0) {
     error += " is ";
-    error.push_back(ZeroNumeral(numeral::LetterCase::kUpper));
+    error += ZeroNumeral(numeral::LetterCase::kUpper);
   } else {
     error += " is " + numeral::NumeralText(nValue, numeral::CNotation{});
   }
@@ -107,34 +108,28 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
 }
 
 // The code points that a message escapes although they are valid UTF-8:
-// C1 controls, and those that reorder, hide or break text on a terminal.
-// From the Unicode 15.0.0 data files: Bidi_Control (PropList.txt),
-// Default_Ignorable_Code_Point (DerivedCoreProperties.txt), and the line
-// and paragraph separators, Zl and Zp (UnicodeData.txt). Sorted, not
+// those that a terminal does not draw as a character of their own. From
+// the data files of Unicode kEscapesUnicodeVersion: the general categories
+// Cc (controls; C0 and DEL never get here), Cf (format), Zl and Zp (line
+// and paragraph separators) and Zs (spaces; U+0020 is below the table) of
+// UnicodeData.txt, Bidi_Control (PropList.txt) and
+// Default_Ignorable_Code_Point (DerivedCoreProperties.txt). Sorted, not
 // overlapping; a test checks the table against those files.
 struct CCodePointRange {
   // cppcheck-suppress unusedStructMember ; read through the lower_bound
   char32_t cFirst;
   char32_t cLast;
 };
-constexpr std::array<CCodePointRange, 18> kEscapedRanges = {{
-    {0x0080, 0x009F},
-    {0x00AD, 0x00AD},
-    {0x034F, 0x034F},
-    {0x061C, 0x061C},
-    {0x115F, 0x1160},
-    {0x17B4, 0x17B5},
-    {0x180B, 0x180F},
-    {0x200B, 0x200F},
-    {0x2028, 0x202E},
-    {0x2060, 0x206F},
-    {0x3164, 0x3164},
-    {0xFE00, 0xFE0F},
-    {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0},
-    {0xFFF0, 0xFFF8},
-    {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A},
+constexpr std::array<CCodePointRange, 28> kEscapedRanges = {{
+    {0x0080, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
+    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F},   {0x3000, 0x3000},   {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
     {0xE0000, 0xE0FFF},
 }};
 
@@ -207,8 +202,10 @@ bool Convert(std::string_view token, const CConversion& conversion,
 std::size_t AnswerRoom(const CAnswer& answer,
                        const numeral::CNotation& notation) {
   if (!answer.bNumeral) return kDecimalRoom;
-  return answer.nValue == 0 ? 2
-                            : numeral::NumeralRoom(answer.nValue, notation) + 1;
+  const std::size_t nText = answer.nValue == 0
+                                ? ZeroNumeral(notation.eCase).size()
+                                : numeral::NumeralRoom(answer.nValue, notation);
+  return nText + 1;  // and the line end
 }
 
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
@@ -217,7 +214,8 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
   if (!answer.bNumeral) {
     pEnd = std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
   } else if (answer.nValue == 0) {
-    *pEnd++ = ZeroNumeral(notation.eCase);
+    const std::string_view zero = ZeroNumeral(notation.eCase);
+    pEnd = std::copy(zero.begin(), zero.end(), pOut);
   } else {
     pEnd = numeral::WriteNumeral(answer.nValue, notation, pOut);
   }

@@ -35,8 +35,9 @@ struct CAnswer {
 };
 
 // Converts `token` (which may hold any bytes, NUL included). N and n are
-// the numeral 0; the empty token and a lone sign are refused. On success
-// sets `answer` and returns true. Otherwise sets `error` to a sentence that
+// the numeral 0 as a whole token; inside a longer one the message says
+// so. The empty token and a lone sign are refused. On success sets
+// `answer` and returns true. Otherwise sets `error` to a sentence that
 // names the token and says what is wrong, and returns false.
 [[nodiscard]] bool Convert(std::string_view token,
                            const CConversion& conversion, CAnswer& answer,
@@ -52,12 +53,15 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 
 // The token as a message shows it, in single quotes: valid, printable UTF-8
 // as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as
-// \xNN; C1 controls and the code points that can reorder, hide or break
-// text (Unicode's Bidi_Control and Default_Ignorable_Code_Point, the line
-// and paragraph separators) as \uXXXX, or \UXXXXXXXX above U+FFFF. A token
-// of more than 32 characters is cut after the 32nd, never inside one, and
-// followed by "...".
+// \xNN; every other code point of the general categories Cc, Cf, Zl, Zp
+// and Zs but the space U+0020, and those with the property Bidi_Control or
+// Default_Ignorable_Code_Point, as \uXXXX, or \UXXXXXXXX above U+FFFF. A
+// token of more than 32 characters is cut after the 32nd, never inside
+// one, and followed by "...".
 [[nodiscard]] std::string Quote(std::string_view token);
+
+// The version of Unicode whose data files give the set that Quote() escapes.
+inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
 
 }  // namespace cli
 

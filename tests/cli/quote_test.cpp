@@ -1,6 +1,7 @@
-// How a message shows a word: printable UTF-8 as it is, and every character
-// that could reorder, hide or break the message escaped, exactly the set
-// that Unicode's data files name.
+// How a message shows a word: printable UTF-8 as it is, and controls,
+// format characters, separators but the ASCII space, bidi controls and
+// default-ignorable code points escaped, exactly the set that the Unicode
+// data files of the version that Quote() names give.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,6 +62,13 @@ TEST(CliQuote, EscapesOneCharacterOfEachClass) {
       {"invisible plus", Utf8(0x2064), R"('\u2064')"},
       {"tag character", Utf8(0xE0041), R"('\U000e0041')"},
       {"musical formatting", Utf8(0x1D173), R"('\U0001d173')"},
+      {"interlinear annotation, Cf",
+       std::string("X").append(Utf8(0xFFF9)).append("V"), R"('X\ufff9V')"},
+      {"Arabic number sign, Cf", Utf8(0x0600), R"('\u0600')"},
+      {"Egyptian hieroglyph format, Cf", Utf8(0x13430), R"('\U00013430')"},
+      {"no-break space, Zs", Utf8(0x00A0), R"('\u00a0')"},
+      {"ideographic space, Zs", Utf8(0x3000), R"('\u3000')"},
+      {"the ASCII space", "X V", "'X V'"},
       {"printable beyond ASCII", "\u216B\u00e9" + Utf8(0x1F600),
        "'\u216B\u00e9" + Utf8(0x1F600) + "'"},
   };
@@ -95,9 +103,12 @@ void AddProperty(const std::string& path, const std::string& property,
   }
 }
 
-// The code points whose general category, in UnicodeData.txt, is `category`.
-void AddCategory(const std::string& path, const std::string& category,
-                 std::set<char32_t>& codePoints) {
+// The code points whose general category, in UnicodeData.txt, is one of
+// `categories`. None of the categories asked for here has a First..Last
+// range in that file, so every code point has a line of its own.
+void AddCategories(const std::string& path,
+                   const std::set<std::string>& categories,
+                   std::set<char32_t>& codePoints) {
   std::ifstream file(path);
   ASSERT_TRUE(file) << path;
   for (std::string line; std::getline(file, line);) {
@@ -106,26 +117,42 @@ void AddCategory(const std::string& path, const std::string& category,
     std::getline(fields, code, ';');
     std::getline(fields, name, ';');
     std::getline(fields, field, ';');
-    if (field == category)
+    if (categories.count(field) != 0)
       codePoints.insert(static_cast<char32_t>(std::stoul(code, nullptr, 16)));
   }
 }
 
-// Every valid code point beyond ASCII is escaped exactly when it is a C1
-// control or has one of the properties; the escape is the code point's own.
+// The first line of a data file, which names its version:
+// "# PropList-15.0.0.txt".
+std::string FirstLine(const std::string& path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
+// Every valid code point beyond ASCII is escaped exactly when its general
+// category is Cc, Cf, Zl, Zp or Zs or it has one of the properties, in the
+// data files of the version that the table is made from; the escape is the
+// code point's own.
 TEST(CliQuote, EscapesExactlyTheUnicodePropertiesThatHideText) {
 #ifndef UNICODE_DATA_DIR
   GTEST_SKIP() << "no Unicode data files (Debian: unicode-data)";
 #else
   const std::string dir = UNICODE_DATA_DIR;
+  const std::string version(cli::kEscapesUnicodeVersion);
+  // UnicodeData.txt names no version; the property files beside it do.
+  ASSERT_EQ(FirstLine(dir + "/PropList.txt"),
+            "# PropList-" + version + ".txt");
+  ASSERT_EQ(FirstLine(dir + "/DerivedCoreProperties.txt"),
+            "# DerivedCoreProperties-" + version + ".txt");
   std::set<char32_t> escaped;
   AddProperty(dir + "/PropList.txt", "Bidi_Control", escaped);
   AddProperty(dir + "/DerivedCoreProperties.txt",
               "Default_Ignorable_Code_Point", escaped);
-  AddCategory(dir + "/UnicodeData.txt", "Zl", escaped);
-  AddCategory(dir + "/UnicodeData.txt", "Zp", escaped);
+  AddCategories(dir + "/UnicodeData.txt", {"Cc", "Cf", "Zl", "Zp", "Zs"},
+                escaped);
   ASSERT_GT(escaped.size(), 4000u);  // the files were read
-  for (char32_t c = 0x80; c <= 0x9F; ++c) escaped.insert(c);
   int nWrong = 0;
   for (char32_t c = 0x80; c <= 0x10FFFF && nWrong < 10; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // not valid UTF-8

@@ -1,0 +1,55 @@
+// Which words of numeral's command line are values and which are options:
+// a lone '-' and the words of a sign and a letter that no option has are
+// values, to be converted or refused one by one; the rest are options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace {
+
+cli::CCommandLine Parse(const std::vector<const char*>& arguments) {
+  std::vector<const char*> argv = {"numeral"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CliCommandLine, TellsValuesFromOptions) {
+  using Action = cli::CCommandLine::Action;
+  struct CRow {
+    std::vector<const char*> arguments;
+    Action eAction;
+    std::vector<std::string> values;
+    cli::Direction eDirection;
+  };
+  const std::vector<CRow> rows = {
+      {{"5", "-", "7"}, Action::kConvert, {"5", "-", "7"},
+       cli::Direction::kByForm},
+      // A lone '-' is a value to refuse, never standard input.
+      {{"-"}, Action::kConvert, {"-"}, cli::Direction::kByForm},
+      {{"-", "-n"}, Action::kConvert, {"-"}, cli::Direction::kToNumber},
+      {{"-N", "+N", "-Nulla"}, Action::kConvert, {"-N", "+N", "-Nulla"},
+       cli::Direction::kByForm},
+      {{"-n", "N"}, Action::kConvert, {"N"}, cli::Direction::kToNumber},
+      {{"-XV", "-15", "-l"}, Action::kConvert, {"-XV", "-15", "-l"},
+       cli::Direction::kByForm},
+      {{"--", "-n", "-h"}, Action::kConvert, {"-n", "-h"},
+       cli::Direction::kByForm},
+      {{"-nN"}, Action::kUsageError, {}, cli::Direction::kByForm},
+      {{"-q", "5"}, Action::kUsageError, {}, cli::Direction::kByForm},
+  };
+  for (const CRow& row : rows) {
+    std::string trace;
+    for (const char* szArgument : row.arguments)
+      trace.append(" ").append(szArgument);
+    SCOPED_TRACE(trace);
+    const cli::CCommandLine line = Parse(row.arguments);
+    EXPECT_EQ(line.eAction, row.eAction) << line.error;
+    EXPECT_EQ(line.values, row.values);
+    EXPECT_EQ(line.conversion.eDirection, row.eDirection);
+  }
+}
+
+}  // namespace
