@@ -29,8 +29,8 @@ With no VALUE, convert the words of standard input until it ends.
 A value made of an optional sign (+, - or U+2212) and decimal digits is an
 integer and is written as a numeral (2026 gives MMXXVI); any other value is
 read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
-0 is written N, and N or n reads as 0. An empty value or a sign alone is
-refused.
+0 is written N, and N or n alone reads as 0; inside a longer value (nulla,
+XN, -N) it is refused. An empty value or a sign alone is refused.
 
 Numerals are read in every notation below, in any case, without an option:
 ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is XII),
@@ -52,8 +52,9 @@ character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
 
 Without --vinculum or --apostrophus a thousand is one M, however many.
 Long options may be abbreviated to any unambiguous prefix (--vinc).
-A word of '-' and then a digit, a numeral letter or a character beyond
-ASCII is a value, not an option: -V is the numeral -5 (the option is
+A lone '-' is a value, refused as a sign alone; it never means standard
+input. A word of '-' and then a digit, a numeral letter, N or a character
+beyond ASCII is a value too: -V is the numeral -5 (the option is
 --version), -m is -1000 and -15 is an integer. '--' ends the options.
 
 Exit status: 0 when every value was converted, 1 when one was not or when

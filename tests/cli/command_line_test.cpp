@@ -17,28 +17,25 @@ cli::CCommandLine Parse(const std::vector<const char*>& arguments) {
 }
 
 TEST(CliCommandLine, TellsValuesFromOptions) {
-  using Action = cli::CCommandLine::Action;
+  using enum cli::CCommandLine::Action;
+  using enum cli::Direction;
   struct CRow {
     std::vector<const char*> arguments;
-    Action eAction;
+    cli::CCommandLine::Action eAction;
     std::vector<std::string> values;
     cli::Direction eDirection;
   };
   const std::vector<CRow> rows = {
-      {{"5", "-", "7"}, Action::kConvert, {"5", "-", "7"},
-       cli::Direction::kByForm},
+      {{"5", "-", "7"}, kConvert, {"5", "-", "7"}, kByForm},
       // A lone '-' is a value to refuse, never standard input.
-      {{"-"}, Action::kConvert, {"-"}, cli::Direction::kByForm},
-      {{"-", "-n"}, Action::kConvert, {"-"}, cli::Direction::kToNumber},
-      {{"-N", "+N", "-Nulla"}, Action::kConvert, {"-N", "+N", "-Nulla"},
-       cli::Direction::kByForm},
-      {{"-n", "N"}, Action::kConvert, {"N"}, cli::Direction::kToNumber},
-      {{"-XV", "-15", "-l"}, Action::kConvert, {"-XV", "-15", "-l"},
-       cli::Direction::kByForm},
-      {{"--", "-n", "-h"}, Action::kConvert, {"-n", "-h"},
-       cli::Direction::kByForm},
-      {{"-nN"}, Action::kUsageError, {}, cli::Direction::kByForm},
-      {{"-q", "5"}, Action::kUsageError, {}, cli::Direction::kByForm},
+      {{"-"}, kConvert, {"-"}, kByForm},
+      {{"-", "-n"}, kConvert, {"-"}, kToNumber},
+      {{"-N", "+N", "-Nulla"}, kConvert, {"-N", "+N", "-Nulla"}, kByForm},
+      {{"-n", "N"}, kConvert, {"N"}, kToNumber},
+      {{"-XV", "-15", "-l"}, kConvert, {"-XV", "-15", "-l"}, kByForm},
+      {{"--", "-n", "-h"}, kConvert, {"-n", "-h"}, kByForm},
+      {{"-nN"}, kUsageError, {}, kByForm},
+      {{"-q", "5"}, kUsageError, {}, kByForm},
   };
   for (const CRow& row : rows) {
     std::string trace;

@@ -135,15 +135,14 @@ std::string FirstLine(const std::string& path) {
 // category is Cc, Cf, Zl, Zp or Zs or it has one of the properties, in the
 // data files of the version that the table is made from; the escape is the
 // code point's own.
-TEST(CliQuote, EscapesExactlyTheUnicodePropertiesThatHideText) {
+TEST(CliQuote, EscapesExactlyTheCategoriesAndPropertiesOfItsVersion) {
 #ifndef UNICODE_DATA_DIR
   GTEST_SKIP() << "no Unicode data files (Debian: unicode-data)";
 #else
   const std::string dir = UNICODE_DATA_DIR;
   const std::string version(cli::kEscapesUnicodeVersion);
   // UnicodeData.txt names no version; the property files beside it do.
-  ASSERT_EQ(FirstLine(dir + "/PropList.txt"),
-            "# PropList-" + version + ".txt");
+  ASSERT_EQ(FirstLine(dir + "/PropList.txt"), "# PropList-" + version + ".txt");
   ASSERT_EQ(FirstLine(dir + "/DerivedCoreProperties.txt"),
             "# DerivedCoreProperties-" + version + ".txt");
   std::set<char32_t> escaped;
