@@ -151,6 +151,18 @@ Shown ShowAs(const numeral::CCharacter& character) {
   return IsEscapedCodePoint(c) ? Shown::kCodePoint : Shown::kAsIs;
 }
 
+// The answer's text at `pOut`, which has AnswerRoom() bytes; its end.
+char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
+                      char* pOut) {
+  if (!answer.bNumeral)
+    return std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  if (answer.nValue == 0) {
+    const std::string_view zero = ZeroNumeral(notation.eCase);
+    return std::copy(zero.begin(), zero.end(), pOut);
+  }
+  return numeral::WriteNumeral(answer.nValue, notation, pOut);
+}
+
 }  // namespace
 
 bool Convert(std::string_view token, const CConversion& conversion,
@@ -210,15 +222,7 @@ std::size_t AnswerRoom(const CAnswer& answer,
 
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
                   char* pOut) {
-  char* pEnd = pOut;
-  if (!answer.bNumeral) {
-    pEnd = std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
-  } else if (answer.nValue == 0) {
-    const std::string_view zero = ZeroNumeral(notation.eCase);
-    pEnd = std::copy(zero.begin(), zero.end(), pOut);
-  } else {
-    pEnd = numeral::WriteNumeral(answer.nValue, notation, pOut);
-  }
+  char* const pEnd = WriteAnswerText(answer, notation, pOut);
   *pEnd = '\n';
   return pEnd + 1;
 }
