@@ -63,12 +63,11 @@ std::string WhyNotNumeral(std::string_view token,
   return error + Quote(character) + " is not a numeral character";
 }
 
-// The integer that `token` spells, when it is an optional sign and decimal
+// The integer that `token` spells, when it is its `sign` and decimal
 // digits: true, and either the value or, beyond 32 bits, `bOutOfRange`.
 // False when it is not an integer.
-bool ReadInteger(std::string_view token, std::int32_t& nValue,
-                 bool& bOutOfRange) {
-  const numeral::CSign sign = numeral::ReadSign(token);
+bool ReadInteger(std::string_view token, const numeral::CSign& sign,
+                 std::int32_t& nValue, bool& bOutOfRange) {
   const std::string_view digits = token.substr(sign.nSize);
   if (digits.empty()) return false;
   // Held at 2^32 once beyond it, which is out of range either way and keeps
@@ -173,13 +172,14 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = "an empty argument is not a numeral or a number";
     return false;
   }
-  if (numeral::ReadSign(token).nSize == token.size()) {
+  const numeral::CSign sign = numeral::ReadSign(token);
+  if (sign.nSize == token.size()) {
     error = Quote(token) + " is a sign with nothing after it";
     return false;
   }
   bool bOutOfRange = false;
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
-                        ReadInteger(token, answer.nValue, bOutOfRange);
+                        ReadInteger(token, sign, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Quote(token) + " is not an integer";
     return false;
@@ -218,6 +218,13 @@ std::size_t AnswerRoom(const CAnswer& answer,
                                 ? ZeroNumeral(notation.eCase).size()
                                 : numeral::NumeralRoom(answer.nValue, notation);
   return nText + 1;  // and the line end
+}
+
+std::size_t AnswerRoomBound(const CAnswer& answer,
+                            const numeral::CNotation& notation) {
+  if (!answer.bNumeral) return kDecimalRoom;
+  // The bound covers N and its line end as well.
+  return numeral::NumeralRoomBound(answer.nValue, notation) + 1;
 }
 
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,

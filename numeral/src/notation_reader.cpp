@@ -12,6 +12,7 @@
 #include "number_forms.h"
 #include "numeral/notation.h"
 #include "right_to_left.h"
+#include "standard_numerals.h"
 
 namespace numeral {
 namespace {
@@ -239,6 +240,12 @@ CLetterValues ReadValidText(const unsigned char* pFirst,
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
+  // FIGURE_READ
+  if (const std::int32_t nStandard = numeral_detail::ReadStandard(text)) {
+    CReading standard;
+    standard.nValue = nStandard;
+    return standard;
+  }
   const auto* const pBegin =
       reinterpret_cast<const unsigned char*>(text.data());
   const auto* const pEnd = pBegin + text.size();
@@ -269,16 +276,6 @@ CReading ReadNumeral(std::string_view text) noexcept {
   }
   reading.nValue = static_cast<std::int32_t>(nResult);
   return reading;
-}
-
-CSign ReadSign(std::string_view text) noexcept {
-  if (text.starts_with('-') || text.starts_with('+'))
-    return {text[0] == '-', 1};
-  constexpr numeral_detail::CUtf8 kMinus =
-      numeral_detail::EncodeUtf8(numeral_detail::kMinusSign);
-  if (text.starts_with(std::string_view(kMinus.bytes.data(), kMinus.nSize)))
-    return {true, kMinus.nSize};
-  return {};
 }
 
 CCharacter FirstCharacter(std::string_view text) noexcept {

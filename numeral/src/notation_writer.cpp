@@ -11,6 +11,7 @@
 #include "letters.h"
 #include "number_forms.h"
 #include "numeral/notation.h"
+#include "standard_numerals.h"
 
 namespace numeral {
 namespace {
@@ -203,6 +204,12 @@ char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   return p + nTotal;
 }
 
+// NumeralRoomBound() holds for every walk: it puts at most a minus and
+// three values below 4000 of four pieces each, copies the scratch beyond
+// the last, and repeats a character of at most three bytes at most once a
+// thousand (M) or a hundred thousand (the apostrophus).
+static_assert(13 * kPieceRoom + kNumeralScratch <= kNumeralRoomBoundBase);
+
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
 // 32 bytes, as two fixed moves rather than a memcpy call of its own size:
 // numeral took 0.64 times as long on the million integers of
@@ -311,6 +318,11 @@ std::size_t NumeralRoom(std::int32_t nValue,
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
+  // FIGURE_WRITE
+  if (notation.eLetters == Letters::kAscii && nValue > 0 &&
+      nValue < numeral_detail::kStandardEnd)
+    return numeral_detail::WriteStandard(
+        nValue, notation.eCase == LetterCase::kLower, pOut);
   return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
 }
 
