@@ -5,7 +5,10 @@
 #define CLI_TOKEN_READER_H
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,8 +48,7 @@ class CTokenReader {
   [[nodiscard]] Result Next(std::string_view& token) {
     const char* p = pNext_;
     while (p != pEnd_ && IsSpace(*p)) ++p;
-    const char* pStop = p;
-    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+    const char* const pStop = FindSpace(p, pEnd_);
     // Whitespace after it: the whole token lies within the block.
     if (pStop != pEnd_ && p != pStop &&
         static_cast<std::size_t>(pStop - p) <= nMaxToken_) {
@@ -67,6 +69,27 @@ class CTokenReader {
     return kSpaces[static_cast<unsigned char>(c)];
   }
 
+  // The first whitespace byte in [p, pEnd), or pEnd. Eight bytes at a time
+  // while there are eight: only a byte below 0x21 can be whitespace, and
+  // (w - 0x21...) & ~w & 0x80... marks every such byte of a word w, and
+  // perhaps bytes above the first one that it marks, when w is read in
+  // little-endian order (the borrow runs upwards); each mark is looked up.
+  // FIGURE_FIND
+  [[nodiscard]] static const char* FindSpace(const char* p,
+                                             const char* pEnd) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    for (; pEnd - p >= 8; p += 8) {
+      const std::uint64_t w = LittleEndianWord(p);
+      for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
+           nMarks != 0; nMarks &= nMarks - 1) {
+        const char* const pMarked = p + std::countr_zero(nMarks) / 8;
+        if (IsSpace(*pMarked)) return pMarked;
+      }
+    }
+    while (p != pEnd && !IsSpace(*p)) ++p;
+    return p;
+  }
+
   // The errno of the failed read, once Next() has returned kError.
   [[nodiscard]] int Error() const noexcept { return nError_; }
 
@@ -77,6 +100,19 @@ class CTokenReader {
       spaces[static_cast<unsigned char>(c)] = true;
     return spaces;
   }();
+
+  // Eight bytes at `p`, the first in the lowest place, on every machine.
+  [[nodiscard]] static std::uint64_t LittleEndianWord(const char* p) noexcept {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) {
+      std::uint64_t nReversed = 0;
+      for (int i = 0; i < 8; ++i, w >>= 8)
+        nReversed = nReversed << 8 | (w & 0xFF);
+      w = nReversed;
+    }
+    return w;
+  }
 
   // Next() for a token that reaches the end of the block, goes past the
   // limit, or has yet to be read.

@@ -13,9 +13,11 @@
 #define NUMERAL_SRC_STANDARD_NUMERALS_H
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace numeral_detail {
 
@@ -36,12 +38,22 @@ extern const std::array<std::uint16_t, std::size_t{1} << kBucketBits>
 extern const std::array<std::uint16_t, std::size_t{1} << kSlotBits>
     kStandardSlots;
 
-// `nBytes` (at most 8) bytes at `p` as a little-endian number.
-template <class TByte>
-constexpr std::uint64_t LittleEndian(const TByte* p, int nBytes) {
-  std::uint64_t n = 0;
-  for (int i = 0; i < nBytes; ++i)
-    n |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+// `nBytes` (1, 4 or 8) bytes at `p` as a little-endian number: at run time
+// one load, and on a big-endian machine its bytes reversed.
+template <std::size_t nBytes, class TByte>
+constexpr std::uint64_t LittleEndian(const TByte* p) {
+  using TWord = std::conditional_t<
+      nBytes == 8, std::uint64_t,
+      std::conditional_t<nBytes == 4, std::uint32_t, std::uint8_t>>;
+  TWord n = 0;
+  if (std::is_constant_evaluated() ||
+      std::endian::native != std::endian::little) {
+    for (std::size_t i = 0; i < nBytes; ++i)
+      n |= static_cast<TWord>(TWord{static_cast<unsigned char>(p[i])}
+                              << (8 * i));
+  } else {
+    std::memcpy(&n, p, nBytes);
+  }
   return n;
 }
 
@@ -65,14 +77,14 @@ constexpr CTextKey KeyOf(const TByte* p, std::size_t nSize) {
   CTextKey key;
   const int n = static_cast<int>(nSize);
   if (n >= 8) {
-    key.nLow = LittleEndian(p, 8);
-    key.nHigh = LittleEndian(p + n - 8, 8) >> (8 * (15 - n)) >> 8;
+    key.nLow = LittleEndian<8>(p);
+    key.nHigh = LittleEndian<8>(p + n - 8) >> (8 * (15 - n)) >> 8;
   } else if (n >= 4) {
-    key.nLow = LittleEndian(p, 4) | LittleEndian(p + n - 4, 4) << (8 * (n - 4));
+    key.nLow = LittleEndian<4>(p) | LittleEndian<4>(p + n - 4) << (8 * (n - 4));
   } else {
-    key.nLow = LittleEndian(p, 1) |
-               LittleEndian(p + n / 2, 1) << (8 * (n / 2)) |
-               LittleEndian(p + n - 1, 1) << (8 * (n - 1));
+    key.nLow = LittleEndian<1>(p) |
+               LittleEndian<1>(p + n / 2) << (8 * (n / 2)) |
+               LittleEndian<1>(p + n - 1) << (8 * (n - 1));
   }
   key.nHigh |= std::uint64_t{nSize} << 56;
   key.nLow |= kEveryByte20;
@@ -81,8 +93,8 @@ constexpr CTextKey KeyOf(const TByte* p, std::size_t nSize) {
 }
 
 constexpr CTextKey KeyOf(const CStandardText& text) {
-  return {LittleEndian(text.data(), 8) | kEveryByte20,
-          LittleEndian(text.data() + 8, 8) | kEveryByte20};
+  return {LittleEndian<8>(text.data()) | kEveryByte20,
+          LittleEndian<8>(text.data() + 8) | kEveryByte20};
 }
 
 // The key mixed into 64 bits: the top kBucketBits are the bucket, the
