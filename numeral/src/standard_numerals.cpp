@@ -17,30 +17,93 @@ namespace {
 constexpr std::size_t kBuckets = std::size_t{1} << kBucketBits;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
+// A text being made: its bytes and its size.
+struct CText {
+  CStandardText bytes{};
+  constexpr void Put(char c) {
+    bytes[bytes[15]++] = static_cast<unsigned char>(c);
+  }
+};
+
 // Appends digit `d` of a position whose one, five and ten are `cOne`,
 // `cFive` and `cTen`: "", I, II, III, IV, V, VI, VII, VIII, IX.
-constexpr void AppendDigit(CStandardText& text, int d, char cOne, char cFive,
+constexpr void AppendDigit(CText& text, int d, char cOne, char cFive,
                            char cTen) {
-  const auto Put = [&text](char c) {
-    text[text[15]++] = static_cast<unsigned char>(c);
-  };
-  if (d == 4 || d == 9) Put(cOne);
-  if (d >= 4 && d <= 8) Put(cFive);
+  if (d == 4 || d == 9) text.Put(cOne);
+  if (d >= 4 && d <= 8) text.Put(cFive);
   const int nOnes = d <= 3 ? d : d >= 6 && d <= 8 ? d - 5 : 0;
-  for (int i = 0; i < nOnes; ++i) Put(cOne);
-  if (d == 9) Put(cTen);
+  for (int i = 0; i < nOnes; ++i) text.Put(cOne);
+  if (d == 9) text.Put(cTen);
 }
 
+// The texts below 1000 first, then each thousand's M before them: made
+// this way the tables take fewer steps than a compiler allows a constant
+// expression (clang's default is a million).
 constexpr std::array<CStandardText, kStandardEnd> MakeTexts() {
+  std::array<CText, 1000> below{};
+  for (int n = 1; n < 1000; ++n) {
+    CText& text = below[static_cast<std::size_t>(n)];
+    AppendDigit(text, n / 100, UpperLetter(100), UpperLetter(500),
+                UpperLetter(1000));
+    AppendDigit(text, n / 10 % 10, UpperLetter(10), UpperLetter(50),
+                UpperLetter(100));
+    AppendDigit(text, n % 10, UpperLetter(1), UpperLetter(5), UpperLetter(10));
+  }
   std::array<CStandardText, kStandardEnd> texts{};
   for (std::int32_t n = 1; n < kStandardEnd; ++n) {
-    CStandardText& text = texts[static_cast<std::size_t>(n)];
-    std::int32_t nUnit = 1000;
-    for (std::int32_t nRest = n; nUnit > 0; nRest %= nUnit, nUnit /= 10)
-      AppendDigit(text, nRest / nUnit, UpperLetter(nUnit),
-                  UpperLetter(5 * nUnit), UpperLetter(10 * nUnit));
+    CText text;
+    for (int i = 0; i < n / 1000; ++i) text.Put(UpperLetter(1000));
+    const CStandardText& rest = below[static_cast<std::size_t>(n % 1000)].bytes;
+    for (std::size_t i = 0; i < rest[15]; ++i)
+      text.Put(static_cast<char>(rest[i]));
+    texts[static_cast<std::size_t>(n)] = text.bytes;
   }
   return texts;
+}
+
+// The texts gathered by bucket, fullest bucket first, each text with the
+// slot that its hash gives before the bucket's shift.
+struct CBuckets {
+  std::array<std::uint16_t, kStandardEnd> values{};  // bucket by bucket
+  std::array<std::uint16_t, kStandardEnd> slots{};   // of each value
+  std::array<std::uint16_t, kBuckets + 1> starts{};  // in `values`
+  std::array<std::uint16_t, kBuckets> order{};       // fullest first
+};
+
+// Sorted by counting, twice: the texts by bucket, the buckets by size.
+constexpr CBuckets MakeBuckets(
+    const std::array<CStandardText, kStandardEnd>& texts) {
+  CBuckets buckets;
+  std::array<std::uint16_t, kStandardEnd> bucketOf{};
+  for (std::size_t n = 1; n < kStandardEnd; ++n) {
+    const std::uint64_t nHash = HashOf(KeyOf(texts[n]));
+    bucketOf[n] = static_cast<std::uint16_t>(BucketOf(nHash));
+    buckets.slots[n] = static_cast<std::uint16_t>(SlotOf(nHash));
+    ++buckets.starts[bucketOf[n] + 1u];
+  }
+  for (std::size_t b = 0; b < kBuckets; ++b)
+    buckets.starts[b + 1] += buckets.starts[b];
+  std::array<std::uint16_t, kBuckets> filled{};
+  for (std::size_t n = 1; n < kStandardEnd; ++n) {
+    const std::size_t b = bucketOf[n];
+    buckets.values[buckets.starts[b] + filled[b]++] =
+        static_cast<std::uint16_t>(n);
+  }
+  constexpr std::size_t kMostFilled = 32;
+  std::array<std::uint16_t, kMostFilled + 1> firstOfSize{};  // fullest first
+  for (const std::uint16_t nFilled : filled) {
+    if (nFilled > kMostFilled) throw std::logic_error("a bucket too full");
+    if (nFilled < kMostFilled) ++firstOfSize[kMostFilled - nFilled];
+  }
+  for (std::size_t i = kMostFilled; i > 0; --i)
+    firstOfSize[i] = firstOfSize[i - 1];
+  firstOfSize[0] = 0;
+  for (std::size_t i = 0; i < kMostFilled; ++i)
+    firstOfSize[i + 1] += firstOfSize[i];
+  for (std::size_t b = 0; b < kBuckets; ++b)
+    buckets.order[firstOfSize[kMostFilled - filled[b]]++] =
+        static_cast<std::uint16_t>(b);
+  return buckets;
 }
 
 struct CPerfectHash {
@@ -48,58 +111,34 @@ struct CPerfectHash {
   std::array<std::uint16_t, kSlots> slots{};
 };
 
-constexpr CPerfectHash MakeHash(
-    const std::array<CStandardText, kStandardEnd>& texts) {
-  // The values of each bucket, gathered by counting.
-  std::array<std::uint64_t, kStandardEnd> hashes{};
-  std::array<std::uint16_t, kBuckets + 1> starts{};
-  for (std::int32_t n = 1; n < kStandardEnd; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    hashes[i] = HashOf(KeyOf(texts[i]));
-    ++starts[BucketOf(hashes[i]) + 1];
-  }
-  for (std::size_t b = 0; b < kBuckets; ++b) starts[b + 1] += starts[b];
-  std::array<std::uint16_t, kStandardEnd> values{};
-  std::array<std::uint16_t, kBuckets> filled{};
-  for (std::int32_t n = 1; n < kStandardEnd; ++n) {
-    const std::size_t b = BucketOf(hashes[static_cast<std::size_t>(n)]);
-    values[starts[b] + filled[b]++] = static_cast<std::uint16_t>(n);
-  }
-
-  std::array<std::uint16_t, kBuckets> order{};
-  for (std::size_t b = 0; b < kBuckets; ++b)
-    order[b] = static_cast<std::uint16_t>(b);
-  std::sort(order.begin(), order.end(), [&](std::uint16_t a, std::uint16_t b) {
-    return filled[a] > filled[b];
-  });
-
+constexpr CPerfectHash MakeHash(const CBuckets& buckets) {
   CPerfectHash hash;
-  for (const std::uint16_t b : order) {
-    if (filled[b] == 0) break;
-    const auto Slot = [&](std::size_t i, std::size_t nShift) {
-      return SlotOf(hashes[values[i]]) ^ nShift;
-    };
-    std::size_t nShift = 0;
-    const auto Fits = [&] {
-      for (std::size_t i = starts[b]; i < starts[b + 1u]; ++i) {
-        if (hash.slots[Slot(i, nShift)] != 0) return false;
-        for (std::size_t j = starts[b]; j < i; ++j)
-          if (Slot(j, nShift) == Slot(i, nShift))
-            throw std::logic_error("two texts share a bucket and a slot");
-      }
+  for (const std::uint16_t b : buckets.order) {
+    const std::size_t nFirst = buckets.starts[b];
+    const std::size_t nEnd = buckets.starts[b + 1u];
+    const auto Fits = [&](std::size_t nShift) {
+      for (std::size_t i = nFirst; i < nEnd; ++i)
+        if (hash.slots[buckets.slots[buckets.values[i]] ^ nShift] != 0)
+          return false;
       return true;
     };
-    while (!Fits())
+    std::size_t nShift = 0;
+    while (!Fits(nShift))
       if (++nShift == kSlots) throw std::logic_error("no room for a bucket");
     hash.shifts[b] = static_cast<std::uint16_t>(nShift);
-    for (std::size_t i = starts[b]; i < starts[b + 1u]; ++i)
-      hash.slots[Slot(i, nShift)] = values[i];
+    for (std::size_t i = nFirst; i < nEnd; ++i) {
+      std::uint16_t& nSlot =
+          hash.slots[buckets.slots[buckets.values[i]] ^ nShift];
+      if (nSlot != 0)
+        throw std::logic_error("two texts of a bucket share a slot");
+      nSlot = buckets.values[i];
+    }
   }
   return hash;
 }
 
 constexpr std::array<CStandardText, kStandardEnd> kTexts = MakeTexts();
-constexpr CPerfectHash kHash = MakeHash(kTexts);
+constexpr CPerfectHash kHash = MakeHash(MakeBuckets(kTexts));
 
 }  // namespace
 
