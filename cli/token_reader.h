@@ -8,11 +8,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "little_endian.h"
 
 namespace cli {
 
@@ -79,7 +80,7 @@ class CTokenReader {
                                              const char* pEnd) noexcept {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     for (; pEnd - p >= 8; p += 8) {
-      const std::uint64_t w = LittleEndianWord(p);
+      const std::uint64_t w = LittleEndian<8>(p);
       for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
            nMarks != 0; nMarks &= nMarks - 1) {
         const char* const pMarked = p + std::countr_zero(nMarks) / 8;
@@ -100,19 +101,6 @@ class CTokenReader {
       spaces[static_cast<unsigned char>(c)] = true;
     return spaces;
   }();
-
-  // Eight bytes at `p`, the first in the lowest place, on every machine.
-  [[nodiscard]] static std::uint64_t LittleEndianWord(const char* p) noexcept {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, sizeof w);
-    if constexpr (std::endian::native == std::endian::big) {
-      std::uint64_t nReversed = 0;
-      for (int i = 0; i < 8; ++i, w >>= 8)
-        nReversed = nReversed << 8 | (w & 0xFF);
-      w = nReversed;
-    }
-    return w;
-  }
 
   // Next() for a token that reaches the end of the block, goes past the
   // limit, or has yet to be read.
