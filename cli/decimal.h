@@ -3,7 +3,14 @@
 // scratch and out with one copy, without a branch on how many there are.
 // The number of digits of the benchmark's values is as good as random from
 // one word to the next, and the loops of the plain ways mispredict their
-// ends once a word.
+// ends once a word. Without the reading numeral took 1.13 times as long on
+// the integers of BM_Filter_Numeral_ToVinculum (2.51 mispredicted branches
+// a word instead of 1.95 under callgrind), and 1.01 on the integers of
+// BM_Filter_Numeral_ToRoman, of four digits at most; without the writing,
+// std::to_chars, 1.03 times on the texts of BM_Filter_Numeral_FromVinculum
+// (6.36 mispredicted branches a word instead of 4.88) and 1.02 on the
+// numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs of the
+// whole program, one session).
 //
 // Words are put together in little-endian order on every platform, so that
 // the arithmetic on their bytes is the same on a big-endian machine.

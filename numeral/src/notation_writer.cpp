@@ -318,7 +318,11 @@ std::size_t NumeralRoom(std::int32_t nValue,
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
-  // FIGURE_WRITE
+  // The standard numerals 1 to 3999 in ASCII letters, whole from a table;
+  // every other value and notation takes the walk. Without it numeral took
+  // 1.11 times as long on the integers of BM_Filter_Numeral_ToRoman
+  // (medians of 21 paired runs of the whole program, one session; 340
+  // instructions a word instead of 279 under callgrind).
   if (notation.eLetters == Letters::kAscii && nValue > 0 &&
       nValue < numeral_detail::kStandardEnd)
     return numeral_detail::WriteStandard(

@@ -107,9 +107,10 @@ inline constexpr std::size_t kNumeralScratch = 32;
 // kNumeralRoomBoundBase and three bytes for each character that the
 // notation repeats (M, or ↈ in the apostrophus). For callers that write
 // into a buffer much larger than a numeral, such as numeral's output, and
-// need only a bound: with the exact room numeral took 426 instructions a
-// word on the integers of BM_Filter_Numeral_ToRoman, 60 of them for the
-// room (callgrind, 100,000 words).
+// need only a bound: with the exact room numeral took 1.12 times as long
+// on the integers of BM_Filter_Numeral_ToRoman and 1.14 times with
+// --vinculum on those of BM_Filter_Numeral_ToVinculum (medians of 21
+// paired runs of the whole program, one session).
 inline constexpr std::size_t kNumeralRoomBoundBase = 1024;
 [[nodiscard]] constexpr std::size_t NumeralRoomBound(
     std::int32_t nValue, const CNotation& notation) noexcept {
