@@ -6,9 +6,10 @@
 // talk to their standard input and output through these buffers instead.
 //
 // Neither buffer owns its descriptor; it is neither opened nor closed here.
-// The functions below the buffers are what differs between systems: each
-// has one definition in fd_streams_posix.cpp and one in
-// fd_streams_windows.cpp, of which CMake builds the one for the target.
+// CStandardStreams, Utf8Arguments, ReadSome, InputReady and WriteAll are
+// what differs between systems: each has one definition in
+// fd_streams_posix.cpp and one in fd_streams_windows.cpp, of which CMake
+// builds the one for the target.
 #ifndef IO_FD_STREAMS_H
 #define IO_FD_STREAMS_H
 

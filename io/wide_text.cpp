@@ -96,9 +96,9 @@ void CUtf16ToUtf8::Convert(std::u16string_view units, std::string& bytes) {
     if (cHighSurrogate_ != 0) {
       const char16_t cHigh = std::exchange(cHighSurrogate_, 0);
       if (IsLowSurrogate(c)) {
-        AppendUtf8(0x10000 + (char32_t{cHigh} - 0xD800) * 0x400 +
-                       (char32_t{c} - 0xDC00),
-                   bytes);
+        // Each half carries ten bits of the value above U+FFFF.
+        const char32_t cBits = char32_t{cHigh} << 10 & 0xFFC00u;
+        AppendUtf8(0x10000u + (cBits | (char32_t{c} & 0x3FFu)), bytes);
         continue;
       }
       AppendUtf8(kReplacement, bytes);
