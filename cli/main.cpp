@@ -2,6 +2,7 @@
 // Roman numerals and integers, one answer a line.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -152,9 +153,14 @@ int main(int argc, char** argv) {
   const io::CStandardStreams streams;
   io::CFdOutputBuffer output(io::kStandardOutput, kBlock);
   std::ostream out(&output);
-  const std::vector<std::string> arguments = io::Utf8Arguments(argc, argv);
-  std::vector<const char*> words(arguments.size());
-  std::transform(arguments.begin(), arguments.end(), words.begin(),
+  const std::optional<std::vector<std::string>> arguments =
+      io::Utf8Arguments(argc, argv);
+  if (!arguments) {
+    io::ReportError(kProgram, "the command line cannot be read");
+    return 1;
+  }
+  std::vector<const char*> words(arguments->size());
+  std::transform(arguments->begin(), arguments->end(), words.begin(),
                  [](const std::string& argument) { return argument.c_str(); });
   const cli::CCommandLine line =
       cli::ParseCommandLine(static_cast<int>(words.size()), words.data());

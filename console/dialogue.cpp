@@ -37,24 +37,38 @@ void Prompt(std::ostream& out, std::string_view prompt) {
   out << prompt << std::flush;
 }
 
+// How a pass tells a failed read from the end of input: badbit, which a
+// stream sets when its buffer throws, or the failure that our own input
+// buffer keeps; `pInput` is that buffer, or null for any other stream.
+bool ReadFailed(const std::istream& in, const io::CInputBuffer* pInput) {
+  return in.bad() || (pInput != nullptr && pInput->Error() != 0);
+}
+
 // One pass of the dialogue; returns how the program ends when it ends here,
 // and nothing when the dialogue goes on. `y` carries the numeral's value into
 // the integer half, where a failed read leaves it as it was.
-std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
-                              int& y) {
+std::optional<Ending> RunPass(std::istream& in, const io::CInputBuffer* pInput,
+                              std::ostream& out, CTessel& x, int& y) {
   x = static_cast<const char*>(nullptr);
   y = 0;
   Prompt(out, kNumeralPrompt);
   // Every read follows a prompt, so a failed write is seen before the read.
   if (!out) return Ending::kOutputFailed;
+  bool bRefused = false;
   try {
     in >> x;
-    if (in.bad() || io::ReadFailed(in)) return Ending::kInputFailed;
+  } catch (const CTessel::EBadRomanInputException&) {
+    bRefused = true;
+  }
+  // A read that failed within the token ends the dialogue before the token,
+  // cut short, is answered or refused.
+  if (ReadFailed(in, pInput)) return Ending::kInputFailed;
+  if (bRefused) {
+    out << kNumeralError << std::endl;
+  } else {
     if (x == 1) return Ending::kFarewell;
     y = x.GetArabic();
     out << kNumeralAnswer << y << std::endl;
-  } catch (const CTessel::EBadRomanInputException&) {
-    out << kNumeralError << std::endl;
   }
   // What a failed read did not take stays in the input for the next one.
   in.clear();
@@ -64,7 +78,7 @@ std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
   // Extraction into an int stores 0 or a limit when it fails, so read into a
   // separate variable and keep `y` unless the read succeeds.
   if (int nRead = 0; in >> nRead) y = nRead;
-  if (in.bad() || io::ReadFailed(in)) return Ending::kInputFailed;
+  if (ReadFailed(in, pInput)) return Ending::kInputFailed;
   if (y == 0 || y == 1) return Ending::kFarewell;
   x = y;
   out << kIntegerAnswer;
@@ -76,10 +90,8 @@ std::optional<Ending> RunPass(std::istream& in, std::ostream& out, CTessel& x,
   return std::nullopt;
 }
 
-}  // namespace
-
-Ending RunConverter(std::istream& in, std::ostream& out,
-                    SelfTestRoutine selfTest) {
+Ending Run(std::istream& in, const io::CInputBuffer* pInput, std::ostream& out,
+           SelfTestRoutine selfTest) {
   const bool bPassed = selfTest(out);
   if (!out) return Ending::kOutputFailed;
   if (!bPassed) return Ending::kSelfTestFailed;
@@ -88,9 +100,23 @@ Ending RunConverter(std::istream& in, std::ostream& out,
   int y = 0;
   std::optional<Ending> ending;
   do {
-    ending = RunPass(in, out, x, y);
+    ending = RunPass(in, pInput, out, x, y);
   } while (!ending);
   if (*ending != Ending::kFarewell) return *ending;
   out << kFarewell << std::endl;
   return out ? Ending::kFarewell : Ending::kOutputFailed;
+}
+
+}  // namespace
+
+Ending RunConverter(io::CInputBuffer& input, std::ostream& out,
+                    SelfTestRoutine selfTest) {
+  std::istream in(&input);
+  in.tie(&out);
+  return Run(in, &input, out, selfTest);
+}
+
+Ending RunConverter(std::istream& in, std::ostream& out,
+                    SelfTestRoutine selfTest) {
+  return Run(in, nullptr, out, selfTest);
 }

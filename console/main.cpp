@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <istream>
 #include <ostream>
 
 #include "dialogue.h"
@@ -15,10 +14,8 @@ int main() {
   io::CFdOutputBuffer output(io::kStandardOutput, kBlock);
   io::CFdInputBuffer input(io::kStandardInput, kBlock);
   std::ostream out(&output);
-  std::istream in(&input);
-  in.tie(&out);
 
-  switch (RunConverter(in, out, SelfTest)) {
+  switch (RunConverter(input, out, SelfTest)) {
     case Ending::kFarewell: return 0;
     case Ending::kSelfTestFailed: return 1;
     case Ending::kOutputFailed:

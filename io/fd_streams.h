@@ -6,12 +6,16 @@
 // talk to their standard input and output through these buffers instead.
 //
 // Neither buffer owns its descriptor; it is neither opened nor closed here.
+// CStandardStreams, Utf8Arguments, ReadSome, InputReady and WriteAll are
+// what differs between systems: each has one definition in
+// fd_streams_posix.cpp and one in fd_streams_windows.cpp, of which CMake
+// builds the one for the target.
 #ifndef IO_FD_STREAMS_H
 #define IO_FD_STREAMS_H
 
 #include <cstddef>
-#include <istream>
 #include <memory>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -60,18 +64,24 @@ class CFdOutputBuffer : public std::streambuf {
   std::size_t nCapacity_;
 };
 
+// An input stream buffer that keeps the reason of a failed read, which the
+// stream over it cannot tell from the end of input.
+class CInputBuffer : public std::streambuf {
+ public:
+  // The errno of the failed read, or 0 while none has failed.
+  [[nodiscard]] virtual int Error() const noexcept = 0;
+};
+
 // Input read in blocks of the given size. The end of input is not sticky,
 // as at a terminal: after Ctrl-D the next read waits for more. A failed
-// read(2) ends the input as the end of input does, and Error() keeps why,
-// which ReadFailed() tells the stream's reader. (Throwing from underflow()
-// would not do: libstdc++ turns it into badbit, but libc++ lets it escape
-// from the sentry of a formatted read.)
-class CFdInputBuffer : public std::streambuf {
+// read(2) ends the input as the end of input does, and Error() keeps why.
+// (Throwing from underflow() would not do: libstdc++ turns it into badbit,
+// but libc++ lets it escape from the sentry of a formatted read.)
+class CFdInputBuffer final : public CInputBuffer {
  public:
   CFdInputBuffer(int nFd, std::size_t nCapacity);
 
-  // The errno of the failed read, or 0 while none has failed.
-  [[nodiscard]] int Error() const noexcept { return nError_; }
+  [[nodiscard]] int Error() const noexcept override { return nError_; }
 
  protected:
   int_type underflow() override;
@@ -83,9 +93,6 @@ class CFdInputBuffer : public std::streambuf {
   std::size_t nCapacity_;
 };
 
-// True when `in` reads through a CFdInputBuffer whose read has failed.
-[[nodiscard]] bool ReadFailed(const std::istream& in);
-
 // The descriptors of standard input, output and error, on every platform.
 inline constexpr int kStandardInput = 0;
 inline constexpr int kStandardOutput = 1;
@@ -93,44 +100,44 @@ inline constexpr int kStandardError = 2;
 
 // The standard streams as the programs need them, for as long as the object
 // lives: the same bytes on every platform. On Windows the three descriptors
-// are put in binary mode, so that no LF becomes CR LF, and a console is
-// switched to UTF-8 (code page 65001) for output and input, and switched
-// back when the object goes; elsewhere there is nothing to do.
+// are put in binary mode, so that no LF becomes CR LF; elsewhere there is
+// nothing to do. (A Windows console needs no set-up: ReadSome and WriteAll
+// speak UTF-16 to it, so its code pages are left as they are.)
 class CStandardStreams {
  public:
   CStandardStreams();
-  // Not trivial on Windows, where it restores the console's code pages.
-  ~CStandardStreams();  // NOLINT(performance-trivially-destructible)
   CStandardStreams(const CStandardStreams&) = delete;
   CStandardStreams& operator=(const CStandardStreams&) = delete;
-
- private:
-#ifdef _WIN32
-  unsigned nOutputCodePage_ = 0;  // the console's before, or 0: none
-  unsigned nInputCodePage_ = 0;
-#endif
 };
 
 // The program's arguments in UTF-8, argv[0] first. On Windows `argv` holds
 // them in the ANSI code page, where a numeral such as Ⅻ becomes '?', so
-// they are taken from the wide command line instead; elsewhere they are
-// `argv` as it is.
-[[nodiscard]] std::vector<std::string> Utf8Arguments(int argc,
-                                                     const char* const* argv);
+// they are taken from the wide command line instead, and nothing is
+// returned when the system cannot split it (CommandLineToArgvW fails);
+// elsewhere they are `argv` as it is.
+[[nodiscard]] std::optional<std::vector<std::string>> Utf8Arguments(
+    int argc, const char* const* argv);
 
 // Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
 // interrupts the read: the byte count, 0 at the end of input, or -1 with
-// errno set.
+// errno set. A Windows console is read with ReadConsoleW and its UTF-16
+// handed out as UTF-8; a line that begins with Ctrl-Z ends its input, as
+// it does for ReadFile.
 [[nodiscard]] long ReadSome(int nFd, char* pBuffer, std::size_t nSize);
 
-// True when a read of `nFd` would not wait: input is there, the input has
-// ended, or the descriptor is in error, which the read then reports. A file
-// is always ready; a pipe or a terminal is not while its writer pauses. (A
-// Windows console is never taken as ready: its input is a line at a time.)
+// True when the system confirms that a read of `nFd` would not wait: input
+// is there, the input has ended, or (poll(2)) the descriptor is in error,
+// which the read then reports. A file is always ready; a pipe or a terminal
+// is not while its writer pauses. Where the system gives no such answer it
+// is false, so that the caller writes out its answers before a read that
+// may wait: a failed poll or peek, a Windows console (a line at a time), a
+// socket or a handle of unknown type (wait_rule.h).
 [[nodiscard]] bool InputReady(int nFd);
 
 // Writes all `nSize` bytes, retrying after interruptions and partial writes;
-// false, with errno set, when a write fails.
+// false, with errno set, when a write fails. A Windows console is written
+// with WriteConsoleW, the UTF-8 turned into UTF-16; a character that the
+// bytes cut in two is finished by the next call.
 [[nodiscard]] bool WriteAll(int nFd, const char* pData, std::size_t nSize);
 
 // Writes "PROGRAM: MESSAGE" and a line end to standard error in one write.

@@ -1,0 +1,48 @@
+#!/bin/bash
+# numeral with its standard input a pipe that this shell holds open, as a
+# coprocess does: it answers what it was given before any more comes, and
+# stops at the first failed write without waiting for more input. Under Wine
+# the pipe is one made outside Wine, on which PeekNamedPipe fails.
+#
+#   held_pipe_test.sh answers|stops PROGRAM [LAUNCHER...]
+set -u
+mode=$1 program=$2
+shift 2
+# A program that waits for the end of its input waits here for ever; the
+# limit only turns that into a failure, and is long enough for any machine
+# (the first Wine program also creates the Wine prefix).
+patience=300
+
+case $mode in
+  answers)
+    coproc NUMERAL { "$@" "$program"; }
+    to=${NUMERAL[1]} from=${NUMERAL[0]} pid=$NUMERAL_PID
+    echo 12 >&"$to"
+    if ! read -r -t $patience answer <&"$from"; then
+      echo "no answer to 12 while the input stayed open"
+      exit 1
+    fi
+    [[ $answer == XII ]] || { echo "answer '$answer', not XII"; exit 1; }
+    ;;
+  stops)
+    # Standard error comes back through the pipe; standard output is full.
+    coproc NUMERAL { "$@" "$program" 2>&1 >/dev/full; }
+    to=${NUMERAL[1]} from=${NUMERAL[0]} pid=$NUMERAL_PID
+    echo 1 >&"$to"
+    if ! read -r -t $patience line <&"$from"; then
+      echo "no write error while the input stayed open"
+      exit 1
+    fi
+    [[ $line == "numeral: write error: "* ]] || { echo "said '$line'"; exit 1; }
+    ;;
+  *)
+    echo "usage: held_pipe_test.sh answers|stops PROGRAM [LAUNCHER...]"
+    exit 2
+    ;;
+esac
+exec {to}>&-
+wait "$pid"
+status=$?
+expected=0
+[[ $mode == stops ]] && expected=1
+[[ $status == "$expected" ]] || { echo "status $status, not $expected"; exit 1; }
