@@ -14,6 +14,7 @@
 
 #include "numeral/notation.h"
 #include "numeral/tessel.h"
+#include "support/readings.h"
 
 namespace {
 
@@ -48,18 +49,8 @@ TEST(NotationFastPath, WritesEveryStandardValueAsTheGeneralWriter) {
   }
 }
 
-// The class's reader, as a value or a refusal, for comparison.
-std::string ClassReading(const std::string& text) {
-  try {
-    return std::to_string(CTessel::RomanToArabic(text.c_str()));
-  } catch (const CTessel::EBadRomanInputException&) {
-    return "refused";
-  }
-}
-std::string NotationReading(const std::string& text) {
-  const numeral::CReading reading = numeral::ReadNumeral(text);
-  return reading.Ok() ? std::to_string(reading.nValue) : "refused";
-}
+using readings::ClassReading;
+using readings::NotationReading;
 
 TEST(NotationFastPath, ReadsEveryStandardTextInEveryCase) {
   for (std::int32_t n = 1; n <= kLastStandard; ++n) {
