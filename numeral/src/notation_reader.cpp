@@ -11,6 +11,7 @@
 #include "letters.h"
 #include "number_forms.h"
 #include "numeral/notation.h"
+#include "reading_bound.h"
 #include "right_to_left.h"
 
 namespace numeral {
@@ -236,6 +237,23 @@ CLetterValues ReadValidText(const unsigned char* pFirst,
   return values;
 }
 
+// A text beyond the size bound is summed only when it is all ASCII letters
+// after its sign, as the class sums it. True when it is not, with its
+// reading: its first character error or, without one, kOutOfRange.
+bool RefusedBeyondBound(std::string_view text, CReading& reading) {
+  const auto* const pBegin =
+      reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const pEnd = pBegin + text.size();
+  const auto* const pFirst = pBegin + ReadSign(text).nSize;
+  const auto NotALetter = [](unsigned char c) {
+    return numeral_detail::kCharValues[c] == 0;
+  };
+  if (std::find_if(pFirst, pEnd, NotALetter) == pEnd) return false;
+  reading = FirstError(pBegin, pFirst, pEnd);
+  if (reading.Ok()) reading.eError = ReadError::kOutOfRange;
+  return true;
+}
+
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
@@ -246,16 +264,12 @@ CReading ReadNumeral(std::string_view text) noexcept {
   const auto* const pFirst = pBegin + sign.nSize;
 
   CReading reading;
-  // Each character is worth at most about 2^31 (more is out of range at
-  // once), so up to this size the sums cannot leave 64 bits; a larger text
-  // is out of range once it is known to have no character error.
-  constexpr std::size_t kLongestSummed = std::size_t{1} << 31;
-  CLetterValues values;
-  if (text.size() > kLongestSummed) {
-    reading = FirstError(pBegin, pFirst, pEnd);
-    if (reading.Ok()) reading.eError = ReadError::kOutOfRange;
+  // Up to the bound no sum can leave 64 bits, whatever the characters: each
+  // is worth at most about 2^31 (more is out of range at once).
+  if (text.size() > numeral_detail::kLongestSummed &&
+      RefusedBeyondBound(text, reading))
     return reading;
-  }
+  CLetterValues values;
   if (!ReadLettersAndBars(pFirst, pEnd, values)) {
     reading = FirstError(pBegin, pFirst, pEnd);
     if (!reading.Ok()) return reading;
@@ -289,3 +303,12 @@ CCharacter FirstCharacter(std::string_view text) noexcept {
 }
 
 }  // namespace numeral
+
+numeral::CReading numeral_detail::ReadNumeralWithin(
+    std::string_view text, std::size_t nLongestSummed) noexcept {
+  numeral::CReading reading;
+  if (text.size() > nLongestSummed &&
+      numeral::RefusedBeyondBound(text, reading))
+    return reading;
+  return numeral::ReadNumeral(text);
+}

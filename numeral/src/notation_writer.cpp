@@ -225,7 +225,10 @@ struct CWriteSink {
 
 // Writes into [p, pLast) and never beyond: whole pieces while the range
 // has room for them, as CWriteSink does, and exact copies near its end.
-// Once a piece does not fit, nothing more is written.
+// Once a piece does not fit, nothing more is written. An empty piece is
+// not copied at all: the range may be empty with null ends, as an empty
+// std::vector<char> gives it, and memcpy takes no null pointer even for
+// no bytes.
 struct CBoundedSink {
   char* p;
   char* pLast;
@@ -239,7 +242,7 @@ struct CBoundedSink {
       CWriteSink whole{p};
       whole.Put(piece);
       p = whole.p;
-    } else if (Fits(piece.nSize)) {
+    } else if (piece.nSize != 0 && Fits(piece.nSize)) {
       std::memcpy(p, piece.bytes.data(), piece.nSize);
       p += piece.nSize;
     }

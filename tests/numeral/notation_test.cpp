@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "numeral/tessel.h"
+#include "reading_bound.h"
 
 namespace {
 
@@ -191,6 +192,29 @@ TEST(NotationWriting, BoundedWriterFillsEveryRangeOrRefusesIt) {
   EXPECT_EQ(none.ec, std::errc::invalid_argument);
   EXPECT_EQ(none.ptr, &cByte);
   EXPECT_EQ(cByte, '#');
+}
+
+// An empty std::vector<char> gives the range [nullptr, nullptr), which
+// std::to_chars takes; so does the writer, copying nothing into it (the
+// sanitizers' build sees any copy from or to a null pointer).
+TEST(NotationWriting, BoundedWriterTakesTheEmptyRangeWithNullEnds) {
+  std::vector<char> none;
+  for (const CNotation& notation : AllNotations())
+    for (const std::int32_t n : {0, 5, -5, 4000, kMax, numeral::kNoNumeral}) {
+      SCOPED_TRACE(std::to_string(n) + " in " + Describe(notation));
+      const std::errc eExpected = n == 0 ? std::errc{}
+                                  : n == numeral::kNoNumeral
+                                      ? std::errc::invalid_argument
+                                      : std::errc::value_too_large;
+      const std::to_chars_result result =
+          numeral::WriteNumeral(nullptr, nullptr, n, notation);
+      EXPECT_EQ(result.ec, eExpected);
+      EXPECT_EQ(result.ptr, nullptr);
+      const std::to_chars_result fromVector = numeral::WriteNumeral(
+          none.data(), none.data() + none.size(), n, notation);
+      EXPECT_EQ(fromVector.ec, eExpected);
+      EXPECT_EQ(fromVector.ptr, none.data());
+    }
 }
 
 TEST(NotationWriting, ShortTextsStayInTheStringsOwnStorage) {
@@ -479,6 +503,48 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
     ADD_FAILURE() << disagreement->substr(0, 20) << ": "
                   << NotationReading(*disagreement) << " against the class's "
                   << ClassReading(*disagreement);
+}
+
+// Beyond the size bound an ASCII text is summed as the class sums it and
+// any other is out of range, after its character errors. A bound of a few
+// bytes crosses it where 2^31 bytes cannot be held.
+TEST(NotationReading, SumsOnlyAsciiTextsBeyondTheSizeBound) {
+  constexpr std::size_t kBound = 12;
+  const std::string kTwelveI(12, 'I');
+  const struct {
+    std::string text;
+    ReadError eError;
+    std::int32_t nValue;
+    std::size_t nOffset;
+  } kCases[] = {
+      {"IIIIIVIIIIIVIIIIIV", ReadError::kNone, 0, 0},
+      {"-" + std::string(20, 'm'), ReadError::kNone, -20'000, 0},
+      {"\u2212" + kTwelveI, ReadError::kNone, -12, 0},  // the sign is no letter
+      {kTwelveI + "Z", ReadError::kNotNumeralCharacter, 0, 12},
+      {kTwelveI + "\xff", ReadError::kInvalidUtf8, 0, 12},
+      {"I̅I̅I̅I̅", ReadError::kNone, 4000, 0},  // 12 bytes, at the bound
+      {"ⅯⅯⅯⅯ", ReadError::kNone, 4000, 0},
+      {"I̅I̅I̅I̅I̅V̅", ReadError::kOutOfRange, 0, 0},
+      {"ⅠⅠⅠⅠⅠⅤ", ReadError::kOutOfRange, 0, 0},
+      {kTwelveI + "ↁ", ReadError::kOutOfRange, 0, 0},
+      {"ⅠⅠⅠⅠⅠZ", ReadError::kNotNumeralCharacter, 0, 15},
+      {"ⅠⅠⅠⅠⅠ\u0306", ReadError::kNotNumeralCharacter, 0, 15},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    const numeral::CReading reading =
+        numeral_detail::ReadNumeralWithin(row.text, kBound);
+    EXPECT_EQ(reading.eError, row.eError);
+    EXPECT_EQ(reading.nValue, row.nValue);
+    EXPECT_EQ(reading.nOffset, row.nOffset);
+    const bool bAscii = std::all_of(
+        row.text.begin(), row.text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (bAscii) {
+      EXPECT_EQ(reading.Ok() ? std::to_string(reading.nValue) : "refused",
+                ClassReading(row.text));
+    }
+  }
 }
 
 static_assert(noexcept(numeral::IsStandardNumeral(std::string_view(), 0)));

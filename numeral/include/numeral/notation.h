@@ -42,7 +42,11 @@
 // with no numeral character before it (kMarkWithoutCharacter). A text whose
 // value, or the value of one of its characters, lies outside the 32-bit
 // range is refused as kOutOfRange, and so is every text of more than 2^31
-// bytes that has no character error. The character errors come first: the
+// bytes that holds a character beyond ASCII after its sign and has no
+// character error. Up to
+// that size no sum of characters can leave 64 bits; beyond it only ASCII
+// letters, at most 1000 a byte, are summed, so that an ASCII text of any
+// size reads as CTessel reads it. The character errors come first: the
 // first one from the left is reported whatever the value.
 //
 // Nothing here throws or allocates, but NumeralText(), which allocates the
