@@ -14,6 +14,12 @@ namespace numeral_detail {
 
 inline constexpr std::size_t kLongestSummed = std::size_t{1} << 31;
 
+// For a text beyond the bound: true when it is not summed, for it is not
+// all ASCII letters after its sign, with its reading, the first character
+// error or, without one, kOutOfRange.
+[[nodiscard]] bool RefusedBeyondBound(std::string_view text,
+                                      numeral::CReading& reading);
+
 // ReadNumeral(text) with `nLongestSummed` in place of kLongestSummed.
 [[nodiscard]] numeral::CReading ReadNumeralWithin(
     std::string_view text, std::size_t nLongestSummed) noexcept;
