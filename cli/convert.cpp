@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "decimal.h"
+
 namespace cli {
 namespace {
 
@@ -23,8 +25,6 @@ bool IsZeroNumeral(std::string_view text) {
   return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
          text == ZeroNumeral(numeral::LetterCase::kLower);
 }
-
-constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
 
 void AppendDecimal(std::string& text, std::int32_t nValue) {
   char digits[kDecimalRoom];
@@ -63,22 +63,28 @@ std::string WhyNotNumeral(std::string_view token,
   return error + Quote(character) + " is not a numeral character";
 }
 
-// The integer that `token` spells, when it is an optional sign and decimal
+// The integer that `token` spells, when it is its `sign` and decimal
 // digits: true, and either the value or, beyond 32 bits, `bOutOfRange`.
 // False when it is not an integer.
-bool ReadInteger(std::string_view token, std::int32_t& nValue,
-                 bool& bOutOfRange) {
-  const numeral::CSign sign = numeral::ReadSign(token);
-  const std::string_view digits = token.substr(sign.nSize);
-  if (digits.empty()) return false;
-  // Held at 2^32 once beyond it, which is out of range either way and keeps
-  // any number of digits from overflowing.
+bool ReadInteger(std::string_view token, const numeral::CSign& sign,
+                 std::int32_t& nValue, bool& bOutOfRange) {
+  std::string_view digits = token.substr(sign.nSize);
+  // A numeral is told by its first byte, before the digits are read.
+  if (digits.empty() || static_cast<unsigned char>(digits[0] - '0') > 9)
+    return false;
+  // Eight digits at a time, the odd ones first. Held at 2^32 once beyond
+  // it, which is out of range either way and keeps any number of digits
+  // from overflowing.
   constexpr std::uint64_t kHeld = std::uint64_t{1} << 32;
   std::uint64_t nMagnitude = 0;
-  for (const char c : digits) {
-    const auto nDigit = static_cast<unsigned char>(c - '0');
-    if (nDigit > 9) return false;
-    nMagnitude = std::min(nMagnitude * 10 + nDigit, kHeld);
+  for (std::size_t nChunk = (digits.size() - 1) % 8 + 1; !digits.empty();
+       nChunk = 8) {
+    constexpr std::array<std::uint64_t, 9> kShifts = {
+        1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+    std::uint32_t nChunkValue = 0;
+    if (!ReadDigits(digits.substr(0, nChunk), nChunkValue)) return false;
+    nMagnitude = std::min(nMagnitude * kShifts[nChunk] + nChunkValue, kHeld);
+    digits.remove_prefix(nChunk);
   }
   const std::uint64_t nLimit =
       (std::uint64_t{1} << 31) - (sign.bNegative ? 0 : 1);
@@ -154,8 +160,7 @@ Shown ShowAs(const numeral::CCharacter& character) {
 // The answer's text at `pOut`, which has AnswerRoom() bytes; its end.
 char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
                       char* pOut) {
-  if (!answer.bNumeral)
-    return std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  if (!answer.bNumeral) return WriteDecimal(answer.nValue, pOut);
   if (answer.nValue == 0) {
     const std::string_view zero = ZeroNumeral(notation.eCase);
     return std::copy(zero.begin(), zero.end(), pOut);
@@ -173,13 +178,14 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = "an empty argument is not a numeral or a number";
     return false;
   }
-  if (numeral::ReadSign(token).nSize == token.size()) {
+  const numeral::CSign sign = numeral::ReadSign(token);
+  if (sign.nSize == token.size()) {
     error = Quote(token) + " is a sign with nothing after it";
     return false;
   }
   bool bOutOfRange = false;
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
-                        ReadInteger(token, answer.nValue, bOutOfRange);
+                        ReadInteger(token, sign, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Quote(token) + " is not an integer";
     return false;
@@ -218,6 +224,13 @@ std::size_t AnswerRoom(const CAnswer& answer,
                                 ? ZeroNumeral(notation.eCase).size()
                                 : numeral::NumeralRoom(answer.nValue, notation);
   return nText + 1;  // and the line end
+}
+
+std::size_t AnswerRoomBound(const CAnswer& answer,
+                            const numeral::CNotation& notation) {
+  if (!answer.bNumeral) return kDecimalRoom;
+  // The bound covers N and its line end as well.
+  return numeral::NumeralRoomBound(answer.nValue, notation) + 1;
 }
 
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,

@@ -45,9 +45,13 @@ struct CAnswer {
 
 // The answer's line: AnswerRoom() bytes are enough for WriteAnswer(), which
 // writes the text (N for the numeral 0) and a line end at `pOut` and
-// returns the end; the rest of the room may be overwritten.
+// returns the end; the rest of the room may be overwritten. AnswerRoom()
+// is exact for the text; AnswerRoomBound(), at least as large, is the
+// quick one for the output buffer.
 [[nodiscard]] std::size_t AnswerRoom(const CAnswer& answer,
                                      const numeral::CNotation& notation);
+[[nodiscard]] std::size_t AnswerRoomBound(const CAnswer& answer,
+                                          const numeral::CNotation& notation);
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
                   char* pOut);
 

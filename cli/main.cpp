@@ -86,19 +86,18 @@ int WriteError(const io::CFdOutputBuffer& output) {
   return 1;
 }
 
-// Writes the answer's line straight into the output buffer, or, when it is
-// larger than the whole buffer, through a string of its own; false once
-// the output has failed.
+// Writes the answer's line straight into the output buffer, or, when its
+// bound is larger than the whole buffer, through a string of its exact
+// room; false once the output has failed.
 bool WriteAnswerLine(const cli::CAnswer& answer,
                      const numeral::CNotation& notation, std::ostream& out,
                      io::CFdOutputBuffer& output) {
-  const std::size_t nRoom = cli::AnswerRoom(answer, notation);
-  if (char* const pRoom = output.Room(nRoom)) {
+  if (char* const pRoom = output.Room(cli::AnswerRoomBound(answer, notation))) {
     output.Commit(cli::WriteAnswer(answer, notation, pRoom));
     return true;
   }
   if (output.Error() != 0) return false;
-  std::string line(nRoom, '\0');
+  std::string line(cli::AnswerRoom(answer, notation), '\0');
   const char* const pEnd = cli::WriteAnswer(answer, notation, line.data());
   out.write(line.data(), pEnd - line.data());
   return static_cast<bool>(out);

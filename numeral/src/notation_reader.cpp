@@ -16,6 +16,7 @@
 #include "reading_bound.h"
 #include "reading_explainer.h"
 #include "right_to_left.h"
+#include "standard_numerals.h"
 
 namespace numeral {
 namespace {
@@ -324,6 +325,17 @@ CReading ReadText(std::string_view text, TSteps& steps) {
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
+  // A standard numeral of 1 to 3999 in ASCII letters is looked up whole;
+  // any other text is read as below. Without it numeral took 1.19 times as
+  // long on the numerals of BM_Filter_Numeral_ToNumber (medians of 21
+  // paired runs of the whole program, one session; 484 instructions and
+  // 1.62 mispredicted branches a word instead of 338 and 1.09 under
+  // callgrind).
+  if (const std::int32_t nStandard = numeral_detail::ReadStandard(text)) {
+    CReading standard;
+    standard.nValue = nStandard;
+    return standard;
+  }
   CNoSteps steps;
   return ReadText(text, steps);
 }
@@ -331,16 +343,6 @@ CReading ReadNumeral(std::string_view text) noexcept {
 CReading ExplainReading(std::string_view text, CVisitor<CReadingStep> visitor) {
   numeral_detail::CReadingExplainer steps(text, visitor);
   return ReadText(text, steps);
-}
-
-CSign ReadSign(std::string_view text) noexcept {
-  if (text.starts_with('-') || text.starts_with('+'))
-    return {text[0] == '-', 1};
-  constexpr numeral_detail::CUtf8 kMinus =
-      numeral_detail::EncodeUtf8(numeral_detail::kMinusSign);
-  if (text.starts_with(std::string_view(kMinus.bytes.data(), kMinus.nSize)))
-    return {true, kMinus.nSize};
-  return {};
 }
 
 CCharacter FirstCharacter(std::string_view text) noexcept {

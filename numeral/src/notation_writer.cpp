@@ -8,6 +8,7 @@
 #include <string>
 
 #include "numeral/notation.h"
+#include "standard_numerals.h"
 #include "writing_tables.h"
 
 namespace numeral {
@@ -124,6 +125,13 @@ char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   }
   return p + nTotal;
 }
+
+// NumeralRoomBound() holds for every walk: it puts at most a minus and
+// three values below 4000 of four pieces each, copies the scratch beyond
+// the last, and repeats a character of at most three bytes at most once a
+// thousand (M) or a hundred thousand (the apostrophus).
+static_assert(13 * numeral_detail::kAdditiveRoom + kNumeralScratch <=
+              kNumeralRoomBoundBase);
 
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
 // 32 bytes for the subtractive form, as two fixed moves rather than a
@@ -295,6 +303,16 @@ std::size_t NumeralRoom(std::int32_t nValue,
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
+  // The standard numerals 1 to 3999 in ASCII letters, whole from a table;
+  // every other value and notation takes the walk. Without it numeral took
+  // 1.11 times as long on the integers of BM_Filter_Numeral_ToRoman
+  // (medians of 21 paired runs of the whole program, one session; 340
+  // instructions a word instead of 279 under callgrind).
+  if (notation.eLetters == Letters::kAscii &&
+      notation.eForm == Form::kSubtractive && nValue > 0 &&
+      nValue < numeral_detail::kStandardEnd)
+    return numeral_detail::WriteStandard(
+        nValue, notation.eCase == LetterCase::kLower, pOut);
   return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
 }
 
