@@ -44,7 +44,7 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   ASSERT_EQ(help.nStatus, 0);
-  EXPECT_EQ(Matches(help.stdout, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
+  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
 
   // The manual page: the line after each .TP, with \- for each dash.
   std::string page = FileText(NUMERAL_MANUAL_PAGE);
