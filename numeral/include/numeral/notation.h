@@ -236,6 +236,7 @@ class CVisitor {
             class = std::enable_if_t<
                 !std::is_same_v<std::remove_cvref_t<TCallable>, CVisitor> &&
                 std::is_invocable_v<TCallable&, const TStep&>>>
+  // cppcheck-suppress noExplicitConstructor
   CVisitor(TCallable&& callable) noexcept
       : pCallable_(const_cast<void*>(static_cast<const void*>(&callable))),
         pCall_([](void* pCallable, const TStep& step) {
