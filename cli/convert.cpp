@@ -260,8 +260,7 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 
 std::string Quote(std::string_view token) {
   std::string quoted = "'";
-  const std::string_view rest =
-      AppendShown(quoted, token, kQuotedCharacters);
+  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
   quoted.push_back('\'');
   if (!rest.empty()) quoted += "...";
   return quoted;

@@ -27,8 +27,7 @@ constexpr const char* kMinus = "minus sign: the value is negative";
 std::string Grouped(std::int64_t nValue) {
   std::string digits = std::to_string(nValue < 0 ? -nValue : nValue);
   if (digits.size() >= 5)
-    for (auto n = static_cast<std::ptrdiff_t>(digits.size()) - 3; n > 0;
-         n -= 3)
+    for (auto n = static_cast<std::ptrdiff_t>(digits.size()) - 3; n > 0; n -= 3)
       digits.insert(static_cast<std::size_t>(n), 1, ',');
   return nValue < 0 ? "-" + digits : digits;
 }
@@ -80,8 +79,8 @@ class CTable {
         if (widths[i] == 0) continue;
         if (!line.empty()) line += "  ";
         const std::string padding(widths[i] - Width(row[i]), ' ');
-        line += columns_[i] == Align::kRight ? padding + row[i]
-                                             : row[i] + padding;
+        line +=
+            columns_[i] == Align::kRight ? padding + row[i] : row[i] + padding;
       }
       line.erase(line.find_last_not_of(' ') + 1);
       block.append(line).push_back('\n');
@@ -98,8 +97,7 @@ void AppendAnswerLine(const CAnswer& answer, const CNotation& notation,
                       std::string& block) {
   const std::size_t nStart = block.size();
   block.resize(nStart + AnswerRoom(answer, notation));
-  const char* const pEnd =
-      WriteAnswer(answer, notation, block.data() + nStart);
+  const char* const pEnd = WriteAnswer(answer, notation, block.data() + nStart);
   block.resize(static_cast<std::size_t>(pEnd - block.data()));
 }
 
@@ -169,9 +167,10 @@ std::string StandsFor(std::string_view character, std::string_view letters,
 // 2^31 has a place beyond the billions.
 std::string_view PlaceName(const CWritingStep& step) {
   static constexpr std::array<std::string_view, 10> kPlaces = {
-      "ones",      "tens",          "hundreds",          "thousands",
-      "ten thousands", "hundred thousands", "millions", "ten millions",
-      "hundred millions", "billions"};
+      "ones",      "tens",          "hundreds",
+      "thousands", "ten thousands", "hundred thousands",
+      "millions",  "ten millions",  "hundred millions",
+      "billions"};
   if (step.ePlace == numeral::Place::kSign) return "sign";
   return kPlaces[static_cast<std::size_t>(step.ePlace) -
                  static_cast<std::size_t>(numeral::Place::kOnes) +
@@ -211,8 +210,9 @@ void AppendPlaces(const CAnswer& answer, const CNotation& notation,
     std::string zero;
     AppendAnswerLine(answer, notation, zero);
     zero.pop_back();
-    table.Add({"0", "", zero, "nulla: 0 has no Roman numeral, and " + zero +
-                                  " stands for it"});
+    table.Add(
+        {"0", "", zero,
+         "nulla: 0 has no Roman numeral, and " + zero + " stands for it"});
   }
   numeral::ExplainWriting(
       answer.nValue, notation, [&table](const CWritingStep& step) {
@@ -354,10 +354,10 @@ void AppendExplanation(std::string_view token, const CConversion& conversion,
   if (answer.bNumeral) {
     AppendPlaces(answer, notation, block);
   } else if (IsZeroNumeral(token)) {
-    CTable table({CTable::Align::kLeft, CTable::Align::kRight,
-                  CTable::Align::kLeft});
-    table.Add({Escape(token), "0", "nulla: " + Escape(token) +
-                                       " alone stands for 0"});
+    CTable table(
+        {CTable::Align::kLeft, CTable::Align::kRight, CTable::Align::kLeft});
+    table.Add({Escape(token), "0",
+               "nulla: " + Escape(token) + " alone stands for 0"});
     table.AppendTo(block);
   } else if (const std::optional<CNotation> writing =
                  numeral::IsStandardNumeral(token, answer.nValue,

@@ -158,9 +158,8 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
       error = cli::Quote(token) + " is too long: more than " +
               std::to_string(kMaxToken) + " bytes";
     } else if (cli::Convert(token, conversion, answer, error)) {
-      if (bExplain
-              ? !WriteExplanation(token, conversion, answer, out, block)
-              : !WriteAnswerLine(answer, conversion.notation, out, output))
+      if (bExplain ? !WriteExplanation(token, conversion, answer, out, block)
+                   : !WriteAnswerLine(answer, conversion.notation, out, output))
         break;
       continue;
     }
