@@ -1,8 +1,10 @@
-// Reading any text in any of the notations. Letter values go to CTessel's
-// rule (right_to_left.h) from the right, where a character's bars are met
+// Reading any text in any of the notations, for ReadNumeral() and, with
+// its steps, ExplainReading(). Letter values go to CTessel's rule
+// (right_to_left.h) from the right, where a character's bars are met
 // before it. A text of ASCII letters and bars takes one pass; any other
 // takes a pass from the left that finds the first offending character, for
-// the message, and then the pass from the right.
+// the message, and then the general pass from the right goes on where the
+// first one stopped.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -152,7 +154,9 @@ CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
 }
 
 // The steps of ReadNumeral(), which nobody sees: every call compiles to
-// nothing, so that its reading is the one it was before steps existed.
+// nothing, so that ReadNumeral() runs the instructions it ran before the
+// reading had steps (the same count under callgrind on the numerals of
+// BM_Read_Notation_Standard).
 struct CNoSteps {
   static constexpr bool kExplains = false;
   void Letter(const numeral_detail::CTakenLetter& /*letter*/) {}

@@ -4,6 +4,7 @@
 #ifndef NUMERAL_SRC_READING_EXPLAINER_H
 #define NUMERAL_SRC_READING_EXPLAINER_H
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,24 +32,29 @@ struct CTakenLetter {
 // The upper-case letter of each of the seven values, for the steps to
 // point into.
 inline constexpr std::array<char, 7> kUpperLetters = [] {
-  std::array<char, 7> letters{};
-  for (std::size_t i = 0; i < letters.size(); ++i)
-    letters[i] = UpperLetter(kLetterValues[i]);
-  return letters;
+  std::array<char, 7> cUpper{};
+  std::transform(kLetterValues.begin(), kLetterValues.end(), cUpper.begin(),
+                 UpperLetter);
+  return cUpper;
 }();
 
 // What a character stands for: a ligature's letters, or the letter of its
 // value; nothing for the apostrophus characters that no letter writes.
 constexpr std::string_view LettersOf(char32_t cCodePoint,
                                      std::int64_t nLetter) {
-  for (const CLigature& ligature : kLigatures)
-    if (cCodePoint == ligature.cCodePoint ||
-        (ligature.bHasLowerCase &&
-         cCodePoint == ligature.cCodePoint + kLowerCaseOffset))
-      return ligature.letters;
-  for (std::size_t i = 0; i < kLetterValues.size(); ++i)
-    if (kLetterValues[i] == nLetter) return {&kUpperLetters[i], 1};
-  return {};
+  const auto* const pLigature = std::find_if(
+      kLigatures.begin(), kLigatures.end(), [cCodePoint](const CLigature& l) {
+        return cCodePoint == l.cCodePoint ||
+               (l.bHasLowerCase &&
+                cCodePoint == l.cCodePoint + kLowerCaseOffset);
+      });
+  if (pLigature != kLigatures.end()) return pLigature->letters;
+  const auto* const pValue =
+      std::find(kLetterValues.begin(), kLetterValues.end(), nLetter);
+  if (pValue == kLetterValues.end()) return {};
+  return {
+      &kUpperLetters[static_cast<std::size_t>(pValue - kLetterValues.begin())],
+      1};
 }
 
 class CReadingExplainer {

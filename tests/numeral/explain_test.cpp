@@ -29,23 +29,6 @@ using numeral::Role;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::vector<CReadingStep> ReadingSteps(std::string_view text,
-                                       CReading& reading) {
-  std::vector<CReadingStep> steps;
-  reading = numeral::ExplainReading(
-      text, [&steps](const CReadingStep& step) { steps.push_back(step); });
-  return steps;
-}
-
-std::vector<CWritingStep> WritingSteps(std::int32_t nValue,
-                                       const CNotation& notation) {
-  std::vector<CWritingStep> steps;
-  numeral::ExplainWriting(nValue, notation, [&steps](const CWritingStep& step) {
-    steps.push_back(step);
-  });
-  return steps;
-}
-
 // A reading step as "offset,size count×letters=value role reason".
 std::string Show(const CReadingStep& step) {
   static const char* const kRoles[] = {"+", "-", "plus", "minus"};
@@ -72,6 +55,41 @@ std::string Show(const CWritingStep& step) {
          std::to_string(step.nBars) + " " + std::string(step.text) + "x" +
          std::to_string(step.nTimes) + "=" + std::to_string(step.nValue) +
          (step.bSubtractivePair ? " pair" : "");
+}
+
+std::vector<CReadingStep> ReadingSteps(std::string_view text,
+                                       CReading& reading) {
+  std::vector<CReadingStep> steps;
+  reading = numeral::ExplainReading(
+      text, [&steps](const CReadingStep& step) { steps.push_back(step); });
+  return steps;
+}
+
+std::vector<CWritingStep> WritingSteps(std::int32_t nValue,
+                                       const CNotation& notation) {
+  std::vector<CWritingStep> steps;
+  numeral::ExplainWriting(nValue, notation, [&steps](const CWritingStep& step) {
+    steps.push_back(step);
+  });
+  return steps;
+}
+
+// The steps as shown above, as they come.
+std::vector<std::string> ShownReading(std::string_view text,
+                                      CReading& reading) {
+  std::vector<std::string> shown;
+  reading = numeral::ExplainReading(text, [&shown](const CReadingStep& step) {
+    shown.push_back(Show(step));
+  });
+  return shown;
+}
+std::vector<std::string> ShownWriting(std::int32_t nValue,
+                                      const CNotation& notation) {
+  std::vector<std::string> shown;
+  numeral::ExplainWriting(nValue, notation, [&shown](const CWritingStep& step) {
+    shown.push_back(Show(step));
+  });
+  return shown;
 }
 
 void ExpectSameReading(const CReading& reading, const CReading& expected) {
@@ -115,10 +133,7 @@ TEST(NotationExplaining, SaysWhyEachLetterIsAddedOrSubtracted) {
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text);
     CReading reading;
-    std::vector<std::string> shown;
-    for (const CReadingStep& step : ReadingSteps(row.text, reading))
-      shown.push_back(Show(step));
-    EXPECT_EQ(shown, row.steps);
+    EXPECT_EQ(ShownReading(row.text, reading), row.steps);
     ExpectSameReading(reading, numeral::ReadNumeral(row.text));
   }
 }
@@ -195,15 +210,12 @@ TEST(NotationExplaining, RunsOfOneCharacterAreOneStep) {
   EXPECT_EQ(ones[0].nSize, kIs.size());
 
   const std::string largest = std::string(2'147'483, 'M') + "DCXLVII";
-  std::vector<std::string> shown;
-  for (const CReadingStep& step : ReadingSteps(largest, reading))
-    shown.push_back(Show(step));
   const std::vector<std::string> kLargest = {
       "2147488,2 2xI=1 + rightmost",      "2147487,1 1xV=5 + larger",
       "2147486,1 1xL=50 + larger",        "2147485,1 1xX=10 - smaller",
       "2147484,1 1xC=100 + larger",       "2147483,1 1xD=500 + larger",
       "0,2147483 2147483xM=1000 + larger"};
-  EXPECT_EQ(shown, kLargest);
+  EXPECT_EQ(ShownReading(largest, reading), kLargest);
   EXPECT_EQ(reading.nValue, kMax);
 }
 
@@ -249,10 +261,7 @@ TEST(NotationExplaining, NamesThePlaceOfEachPiece) {
   for (const auto& row : kCases) {
     SCOPED_TRACE(std::to_string(row.nValue) + " in " +
                  notations::Describe(row.notation));
-    std::vector<std::string> shown;
-    for (const CWritingStep& step : WritingSteps(row.nValue, row.notation))
-      shown.push_back(Show(step));
-    EXPECT_EQ(shown, row.steps);
+    EXPECT_EQ(ShownWriting(row.nValue, row.notation), row.steps);
   }
 }
 

@@ -4,6 +4,7 @@
 #ifndef TESTS_SUPPORT_NOTATIONS_H
 #define TESTS_SUPPORT_NOTATIONS_H
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,14 @@
 namespace notations {
 
 inline std::vector<numeral::CNotation> All(numeral::Form eForm) {
-  std::vector<numeral::CNotation> all;
-  for (const numeral::Letters eLetters :
-       {numeral::Letters::kAscii, numeral::Letters::kUnicode})
-    for (const numeral::LetterCase eCase :
-         {numeral::LetterCase::kUpper, numeral::LetterCase::kLower})
-      for (const numeral::LargeValues eLarge :
-           {numeral::LargeValues::kRepeatedM, numeral::LargeValues::kVinculum,
-            numeral::LargeValues::kApostrophus})
-        all.push_back({eLetters, eCase, eLarge, eForm});
+  std::vector<numeral::CNotation> all(12);
+  int i = 0;
+  std::generate(all.begin(), all.end(), [&i, eForm] {
+    const int n = i++;
+    return numeral::CNotation{static_cast<numeral::Letters>(n / 6),
+                              static_cast<numeral::LetterCase>(n / 3 % 2),
+                              static_cast<numeral::LargeValues>(n % 3), eForm};
+  });
   return all;
 }
 

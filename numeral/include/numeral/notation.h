@@ -198,12 +198,13 @@ struct CCharacter {
 template <class TStep>
 class CVisitor {
  public:
-  template <class TCallable>
-  requires(!std::is_same_v<std::remove_cvref_t<TCallable>, CVisitor> &&
-           std::is_invocable_v<TCallable&, const TStep&>)
-      // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): excluded above
-      CVisitor(TCallable&& callable)
-  noexcept  // implicit, as a callback is
+  // Implicit, as a callback is; never in place of the copy constructor.
+  template <class TCallable,
+            class = std::enable_if_t<
+                !std::is_same_v<std::remove_cvref_t<TCallable>, CVisitor> &&
+                std::is_invocable_v<TCallable&, const TStep&>>>
+  // cppcheck-suppress noExplicitConstructor
+  CVisitor(TCallable&& callable) noexcept
       : pCallable_(const_cast<void*>(static_cast<const void*>(&callable))),
         pCall_([](void* pCallable, const TStep& step) {
           (*static_cast<std::remove_reference_t<TCallable>*>(pCallable))(step);
@@ -255,9 +256,9 @@ struct CReadingStep {
 // then the sign. The run's letters after its rightmost one are each equal
 // to their right-hand neighbour and go its way, so a word of a million I
 // is one step. nCount times nValue, added or subtracted, summed over the
-// steps and negated by a minus sign, is the value. A text with a character
-// error, and a text beyond the size bound, get no step at all; a text out
-// of range by its value gets all of them.
+// steps and negated by a minus sign, is the value. A text refused for a
+// character, or for its size beyond 2^31 bytes, gets no step at all; a
+// text out of range by its value gets all of them.
 CReading ExplainReading(std::string_view text, CVisitor<CReadingStep> visitor);
 
 // A step of a writing: one piece of the text, from the left, as the writer
