@@ -91,20 +91,20 @@ TEST(CliOptions, HelpManualPageAndReadmeShowWhatExplainWrites) {
   ASSERT_EQ(iix.nStatus, 0);
   // The help indents the block by two spaces and leaves out its empty line.
   std::string indented;
-  for (const std::string& line : Lines(iix.stdout))
+  for (const std::string& line : Lines(iix.output))
     if (!line.empty()) indented += "  " + line + "\n";
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   EXPECT_EQ(
-      Example(help.stdout, "For example, numeral --explain IIX writes", "\n"),
+      Example(help.output, "For example, numeral --explain IIX writes", "\n"),
       indented);
 
   const support::CProgramRun two =
       support::RunProgram(NUMERAL_PROGRAM, {"--explain", "MCMXCIX", "IIX"}, "");
   ASSERT_EQ(two.nStatus, 0);
   const std::string kCommand = "$ numeral --explain MCMXCIX IIX";
-  EXPECT_EQ(Example(FileText(NUMERAL_MANUAL_PAGE), kCommand, "$ "), two.stdout);
-  EXPECT_EQ(Example(FileText(NUMERAL_README), kCommand, "$ "), two.stdout);
+  EXPECT_EQ(Example(FileText(NUMERAL_MANUAL_PAGE), kCommand, "$ "), two.output);
+  EXPECT_EQ(Example(FileText(NUMERAL_README), kCommand, "$ "), two.output);
 }
 
 }  // namespace
