@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "decimal.h"
+
 namespace cli {
 namespace {
 
@@ -19,12 +21,6 @@ constexpr std::size_t kQuotedCharacters = 32;
 constexpr std::string_view ZeroNumeral(numeral::LetterCase eCase) {
   return eCase == numeral::LetterCase::kLower ? "n" : "N";
 }
-bool IsZeroNumeral(std::string_view text) {
-  return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
-         text == ZeroNumeral(numeral::LetterCase::kLower);
-}
-
-constexpr std::size_t kDecimalRoom = 12;  // -2147483648 and a line end
 
 void AppendDecimal(std::string& text, std::int32_t nValue) {
   char digits[kDecimalRoom];
@@ -63,22 +59,28 @@ std::string WhyNotNumeral(std::string_view token,
   return error + Quote(character) + " is not a numeral character";
 }
 
-// The integer that `token` spells, when it is an optional sign and decimal
+// The integer that `token` spells, when it is its `sign` and decimal
 // digits: true, and either the value or, beyond 32 bits, `bOutOfRange`.
 // False when it is not an integer.
-bool ReadInteger(std::string_view token, std::int32_t& nValue,
-                 bool& bOutOfRange) {
-  const numeral::CSign sign = numeral::ReadSign(token);
-  const std::string_view digits = token.substr(sign.nSize);
-  if (digits.empty()) return false;
-  // Held at 2^32 once beyond it, which is out of range either way and keeps
-  // any number of digits from overflowing.
+bool ReadInteger(std::string_view token, const numeral::CSign& sign,
+                 std::int32_t& nValue, bool& bOutOfRange) {
+  std::string_view digits = token.substr(sign.nSize);
+  // A numeral is told by its first byte, before the digits are read.
+  if (digits.empty() || static_cast<unsigned char>(digits[0] - '0') > 9)
+    return false;
+  // Eight digits at a time, the odd ones first. Held at 2^32 once beyond
+  // it, which is out of range either way and keeps any number of digits
+  // from overflowing.
   constexpr std::uint64_t kHeld = std::uint64_t{1} << 32;
   std::uint64_t nMagnitude = 0;
-  for (const char c : digits) {
-    const auto nDigit = static_cast<unsigned char>(c - '0');
-    if (nDigit > 9) return false;
-    nMagnitude = std::min(nMagnitude * 10 + nDigit, kHeld);
+  for (std::size_t nChunk = (digits.size() - 1) % 8 + 1; !digits.empty();
+       nChunk = 8) {
+    constexpr std::array<std::uint64_t, 9> kShifts = {
+        1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+    std::uint32_t nChunkValue = 0;
+    if (!ReadDigits(digits.substr(0, nChunk), nChunkValue)) return false;
+    nMagnitude = std::min(nMagnitude * kShifts[nChunk] + nChunkValue, kHeld);
+    digits.remove_prefix(nChunk);
   }
   const std::uint64_t nLimit =
       (std::uint64_t{1} << 31) - (sign.bNegative ? 0 : 1);
@@ -90,10 +92,11 @@ bool ReadInteger(std::string_view token, std::int32_t& nValue,
   return true;
 }
 
-// Strict reading: the token must be a text that numeral writes.
+// Strict reading: the token must be a text that numeral writes in the form
+// `eForm`; the message gives the one in ASCII upper case.
 bool IsStandardForm(std::string_view token, std::int32_t nValue,
-                    std::string& error) {
-  if (numeral::IsStandardNumeral(token, nValue)) return true;
+                    numeral::Form eForm, std::string& error) {
+  if (numeral::IsStandardNumeral(token, nValue, eForm)) return true;
   error = Quote(token) + " is not a standard numeral; ";
   AppendDecimal(error, nValue);
   if (nValue == numeral::kNoNumeral) {
@@ -102,7 +105,9 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
     error += " is ";
     error += ZeroNumeral(numeral::LetterCase::kUpper);
   } else {
-    error += " is " + numeral::NumeralText(nValue, numeral::CNotation{});
+    numeral::CNotation standard;
+    standard.eForm = eForm;
+    error += " is " + numeral::NumeralText(nValue, standard);
   }
   return false;
 }
@@ -154,8 +159,7 @@ Shown ShowAs(const numeral::CCharacter& character) {
 // The answer's text at `pOut`, which has AnswerRoom() bytes; its end.
 char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
                       char* pOut) {
-  if (!answer.bNumeral)
-    return std::to_chars(pOut, pOut + kDecimalRoom, answer.nValue).ptr;
+  if (!answer.bNumeral) return WriteDecimal(answer.nValue, pOut);
   if (answer.nValue == 0) {
     const std::string_view zero = ZeroNumeral(notation.eCase);
     return std::copy(zero.begin(), zero.end(), pOut);
@@ -163,7 +167,38 @@ char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
   return numeral::WriteNumeral(answer.nValue, notation, pOut);
 }
 
+// Appends the first `nMaxCharacters` characters of `text` as Quote() shows
+// them; returns the rest.
+std::string_view AppendShown(std::string& shown, std::string_view text,
+                             std::size_t nMaxCharacters) {
+  std::size_t nCharacters = 0;
+  while (!text.empty() && nCharacters < nMaxCharacters) {
+    const numeral::CCharacter character = numeral::FirstCharacter(text);
+    switch (ShowAs(character)) {
+      case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
+      case Shown::kByte:
+        shown += "\\x";
+        AppendHex(shown, static_cast<unsigned char>(text[0]), 2, kLowerHex);
+        break;
+      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
+        const bool bWide = character.cCodePoint > 0xFFFF;
+        shown += bWide ? "\\U" : "\\u";
+        AppendHex(shown, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
+        break;
+      }
+    }
+    text.remove_prefix(character.nSize);
+    ++nCharacters;
+  }
+  return text;
+}
+
 }  // namespace
+
+bool IsZeroNumeral(std::string_view text) {
+  return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
+         text == ZeroNumeral(numeral::LetterCase::kLower);
+}
 
 bool Convert(std::string_view token, const CConversion& conversion,
              CAnswer& answer, std::string& error) {
@@ -173,13 +208,14 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = "an empty argument is not a numeral or a number";
     return false;
   }
-  if (numeral::ReadSign(token).nSize == token.size()) {
+  const numeral::CSign sign = numeral::ReadSign(token);
+  if (sign.nSize == token.size()) {
     error = Quote(token) + " is a sign with nothing after it";
     return false;
   }
   bool bOutOfRange = false;
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
-                        ReadInteger(token, answer.nValue, bOutOfRange);
+                        ReadInteger(token, sign, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Quote(token) + " is not an integer";
     return false;
@@ -205,7 +241,8 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = WhyNotNumeral(token, reading);
     return false;
   }
-  if (conversion.bStrict && !IsStandardForm(token, reading.nValue, error))
+  if (conversion.bStrict &&
+      !IsStandardForm(token, reading.nValue, conversion.notation.eForm, error))
     return false;
   answer = {reading.nValue, false};
   return true;
@@ -220,6 +257,13 @@ std::size_t AnswerRoom(const CAnswer& answer,
   return nText + 1;  // and the line end
 }
 
+std::size_t AnswerRoomBound(const CAnswer& answer,
+                            const numeral::CNotation& notation) {
+  if (!answer.bNumeral) return kDecimalRoom;
+  // The bound covers N and its line end as well.
+  return numeral::NumeralRoomBound(answer.nValue, notation) + 1;
+}
+
 char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
                   char* pOut) {
   char* const pEnd = WriteAnswerText(answer, notation, pOut);
@@ -229,28 +273,16 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 
 std::string Quote(std::string_view token) {
   std::string quoted = "'";
-  std::size_t nCharacters = 0;
-  while (!token.empty() && nCharacters < kQuotedCharacters) {
-    const numeral::CCharacter character = numeral::FirstCharacter(token);
-    switch (ShowAs(character)) {
-      case Shown::kAsIs: quoted.append(token.substr(0, character.nSize)); break;
-      case Shown::kByte:
-        quoted += "\\x";
-        AppendHex(quoted, static_cast<unsigned char>(token[0]), 2, kLowerHex);
-        break;
-      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
-        const bool bWide = character.cCodePoint > 0xFFFF;
-        quoted += bWide ? "\\U" : "\\u";
-        AppendHex(quoted, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
-        break;
-      }
-    }
-    token.remove_prefix(character.nSize);
-    ++nCharacters;
-  }
+  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
   quoted.push_back('\'');
-  if (!token.empty()) quoted += "...";
+  if (!rest.empty()) quoted += "...";
   return quoted;
+}
+
+std::string Escape(std::string_view text) {
+  std::string shown;
+  AppendShown(shown, text, std::string_view::npos);
+  return shown;
 }
 
 }  // namespace cli

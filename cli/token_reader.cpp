@@ -41,8 +41,7 @@ CTokenReader::Result CTokenReader::NextAcrossBlocks(std::string_view& token) {
   } while (pNext_ == pEnd_ && Fill());
   if (pNext_ == pEnd_) return Stopped();
 
-  const char* pStop = pNext_;
-  while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+  const char* pStop = FindSpace(pNext_, pEnd_);
   auto nPiece = static_cast<std::size_t>(pStop - pNext_);
   if (pStop != pEnd_ && nPiece <= nMaxToken_) {  // within the block
     token = std::string_view(pNext_, nPiece);
@@ -59,8 +58,7 @@ CTokenReader::Result CTokenReader::NextAcrossBlocks(std::string_view& token) {
     spanning_.append(pNext_, nPiece < nRoom ? nPiece : nRoom);
     pNext_ = pStop;
     if (pStop != pEnd_ || !Fill()) break;  // whitespace or the end ends it
-    pStop = pNext_;
-    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+    pStop = FindSpace(pNext_, pEnd_);
     nPiece = static_cast<std::size_t>(pStop - pNext_);
   }
   if (nError_ != 0 || bOutputFailed_) return Stopped();

@@ -5,11 +5,15 @@
 #define CLI_TOKEN_READER_H
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "little_endian.h"
 
 namespace cli {
 
@@ -45,8 +49,7 @@ class CTokenReader {
   [[nodiscard]] Result Next(std::string_view& token) {
     const char* p = pNext_;
     while (p != pEnd_ && IsSpace(*p)) ++p;
-    const char* pStop = p;
-    while (pStop != pEnd_ && !IsSpace(*pStop)) ++pStop;
+    const char* const pStop = FindSpace(p, pEnd_);
     // Whitespace after it: the whole token lies within the block.
     if (pStop != pEnd_ && p != pStop &&
         static_cast<std::size_t>(pStop - p) <= nMaxToken_) {
@@ -65,6 +68,32 @@ class CTokenReader {
   // the whole program, one session).
   [[nodiscard]] static bool IsSpace(char c) noexcept {
     return kSpaces[static_cast<unsigned char>(c)];
+  }
+
+  // The first whitespace byte in [p, pEnd), or pEnd. Eight bytes at a time
+  // while there are eight: only a byte below 0x21 can be whitespace, and
+  // (w - 0x21...) & ~w & 0x80... marks every such byte of a word w, and
+  // perhaps bytes above the first one that it marks, when w is read in
+  // little-endian order (the borrow runs upwards); each mark is looked up.
+  // Without it numeral took 1.15 times as long on the numerals of
+  // BM_Filter_Numeral_ToNumber, 1.07 on the integers of
+  // BM_Filter_Numeral_ToVinculum, 1.05 on the texts of
+  // BM_Filter_Numeral_FromVinculum and 1.04 on the integers of
+  // BM_Filter_Numeral_ToRoman (medians of 21 paired runs of the whole
+  // program, one session).
+  [[nodiscard]] static const char* FindSpace(const char* p,
+                                             const char* pEnd) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    for (; pEnd - p >= 8; p += 8) {
+      const std::uint64_t w = LittleEndian<8>(p);
+      for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
+           nMarks != 0; nMarks &= nMarks - 1) {
+        const char* const pMarked = p + std::countr_zero(nMarks) / 8;
+        if (IsSpace(*pMarked)) return pMarked;
+      }
+    }
+    while (p != pEnd && !IsSpace(*p)) ++p;
+    return p;
   }
 
   // The errno of the failed read, once Next() has returned kError.

@@ -1,6 +1,6 @@
 // The characters of the notations beyond ASCII, shared by their writer and
-// their reader: the Number Forms letters (U+2160-U+2188), the combining bars,
-// the minus sign, and UTF-8 in both directions.
+// their reader: the Number Forms letters (U+2160-U+2188), the combining bars
+// and UTF-8 in both directions.
 #ifndef NUMERAL_SRC_NUMBER_FORMS_H
 #define NUMERAL_SRC_NUMBER_FORMS_H
 
@@ -63,8 +63,6 @@ inline constexpr char32_t kCombiningOverline = 0x0305;
 inline constexpr char32_t kCombiningDoubleOverline = 0x033F;
 // All three are two bytes in UTF-8 that begin with this one.
 inline constexpr unsigned char kBarLeadByte = 0xCC;
-
-inline constexpr char32_t kMinusSign = 0x2212;
 
 // The UTF-8 bytes of a code point below U+10000 (all that is written here).
 struct CUtf8 {

@@ -136,3 +136,28 @@ TEST(TokenReader, StopsBeforeWaitingWhenPendingOutputFails) {
 }
 
 }  // namespace
+
+// Whitespace is found eight bytes at a time: every other byte, controls and
+// bytes above 127 included, before it or after it in the word or in the
+// next one, leaves it where a byte-by-byte search finds it.
+TEST(TokenReader, FindsWhitespaceAfterEveryOtherByteAtEveryPlace) {
+  constexpr std::string_view kSpaces(" \t\n\v\f\r", 6);
+  for (const char cSpace : kSpaces)
+    for (int nByte = 0; nByte < 256; ++nByte) {
+      const char cOther = static_cast<char>(nByte);
+      if (kSpaces.find(cOther) != std::string_view::npos) continue;
+      for (std::size_t nAt = 0; nAt < 18; ++nAt) {
+        // cOther at nAt, twice, then the whitespace, then letters.
+        std::string text(nAt, 'X');
+        text += std::string(2, cOther) + cSpace + std::string(9, 'I');
+        const char* const pFound = cli::CTokenReader::FindSpace(
+            text.data(), text.data() + text.size());
+        ASSERT_EQ(pFound - text.data(), static_cast<long>(nAt) + 2)
+            << "byte " << nByte << " at " << nAt << ", space "
+            << static_cast<int>(cSpace);
+      }
+    }
+  const std::string none(20, '\x1f');
+  EXPECT_EQ(cli::CTokenReader::FindSpace(none.data(), none.data() + 20),
+            none.data() + 20);
+}
