@@ -92,7 +92,7 @@ inline char* WriteDecimal(std::int32_t nValue, char* pOut) noexcept {
   char digits[10 + kDecimalCopy] = {};
   std::uint32_t n = nMagnitude;
   for (std::size_t i = 10; i > 0; i -= 2, n /= 100)
-    std::memcpy(digits + i - 2, &kPairs[2 * (n % 100)], 2);
+    std::memcpy(digits + i - 2, &kPairs[std::size_t{2} * (n % 100)], 2);
   const auto nGuess =
       static_cast<std::size_t>((std::bit_width(nMagnitude | 1) * 1233) >> 12);
   const std::size_t nDigits = nGuess + ((nMagnitude | 1) >= kPowers[nGuess]);
