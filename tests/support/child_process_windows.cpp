@@ -5,6 +5,7 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "support/child_process.h"
@@ -69,15 +70,16 @@ class CInheritedHandles {
   explicit CInheritedHandles(HANDLE (&handles)[3]) {
     SIZE_T nSize = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &nSize);
-    storage_.resize(nSize);
-    pList_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
-    bReady_ = InitializeProcThreadAttributeList(pList_, 1, 0, &nSize) != 0;
-    bReady_ = bReady_ && UpdateProcThreadAttribute(
-                             pList_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                             handles, sizeof handles, nullptr, nullptr) != 0;
+    // new[] aligns it for any type, as the list needs.
+    storage_ = std::make_unique<char[]>(nSize);
+    pList_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.get());
+    bMade_ = InitializeProcThreadAttributeList(pList_, 1, 0, &nSize) != 0;
+    bReady_ = bMade_ && UpdateProcThreadAttribute(
+                            pList_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                            handles, sizeof handles, nullptr, nullptr) != 0;
   }
   ~CInheritedHandles() {
-    if (bReady_) DeleteProcThreadAttributeList(pList_);
+    if (bMade_) DeleteProcThreadAttributeList(pList_);
   }
   CInheritedHandles(const CInheritedHandles&) = delete;
   CInheritedHandles& operator=(const CInheritedHandles&) = delete;
@@ -88,8 +90,9 @@ class CInheritedHandles {
   }
 
  private:
-  std::string storage_;
+  std::unique_ptr<char[]> storage_;
   LPPROC_THREAD_ATTRIBUTE_LIST pList_ = nullptr;
+  bool bMade_ = false;
   bool bReady_ = false;
 };
 
