@@ -1,6 +1,7 @@
-// The notation functions in process: writing 1..3999 into one buffer and
-// reading the standard numerals back, beside the plain baselines of
-// conversion_bench.cpp, and the largest value in each notation.
+// The notation functions in process: writing 1..3999 into one buffer, in
+// the subtractive and the additive form, and reading the standard numerals
+// back, beside the plain baselines of conversion_bench.cpp, and the largest
+// value in each notation.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,8 +17,10 @@ namespace {
 constexpr int kLast = 3999;
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
-void BM_Write_Notation(benchmark::State& state) {
-  const numeral::CNotation notation;
+// 1..3999 written into one buffer in a form.
+void WriteInForm(benchmark::State& state, numeral::Form eForm) {
+  numeral::CNotation notation;
+  notation.eForm = eForm;
   std::vector<char> buffer(numeral::NumeralRoom(3888, notation));
   for (auto _ : state) {
     for (int n = 1; n <= kLast; ++n) {
@@ -28,7 +31,15 @@ void BM_Write_Notation(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLast);
 }
+void BM_Write_Notation(benchmark::State& state) {
+  WriteInForm(state, numeral::Form::kSubtractive);
+}
+// The additive form, beside it: longer texts from the same walk.
+void BM_Write_Notation_Additive(benchmark::State& state) {
+  WriteInForm(state, numeral::Form::kAdditive);
+}
 BENCHMARK(BM_Write_Notation);
+BENCHMARK(BM_Write_Notation_Additive);
 
 void BM_Read_Notation_Standard(benchmark::State& state) {
   std::vector<std::string> texts;

@@ -12,6 +12,8 @@ enum class Option {
   kToNumber,
   kToRoman,
   kStrict,
+  kExplain,
+  kAdditive,
   kLower,
   kUnicode,
   kVinculum,
@@ -25,8 +27,10 @@ struct CLongOption {
   Option eOption;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 9> kLongOptions = {{
+constexpr std::array<CLongOption, 11> kLongOptions = {{
+    {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
+    {"--explain", Option::kExplain},
     {"--help", Option::kHelp},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
@@ -66,6 +70,8 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kToNumber: parse.bToNumber = true; break;
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
+    case Option::kExplain: parse.line.bExplain = true; break;
+    case Option::kAdditive: notation.eForm = numeral::Form::kAdditive; break;
     case Option::kLower: notation.eCase = numeral::LetterCase::kLower; break;
     case Option::kUnicode:
       notation.eLetters = numeral::Letters::kUnicode;
@@ -83,6 +89,7 @@ bool ShortOption(char cOption, Option& eOption) {
     case 'n': eOption = Option::kToNumber; return true;
     case 'r': eOption = Option::kToRoman; return true;
     case 's': eOption = Option::kStrict; return true;
+    case 'e': eOption = Option::kExplain; return true;
     case 'h': eOption = Option::kHelp; return true;
     default: return false;
   }

@@ -14,6 +14,7 @@ struct CCommandLine {
   enum class Action { kConvert, kHelp, kVersion, kUsageError };
   Action eAction = Action::kConvert;
   CConversion conversion;
+  bool bExplain = false;            // a block for each word, not its answer
   std::vector<std::string> values;  // none: read standard input
   std::string error;                // for kUsageError: what is wrong
 };

@@ -21,10 +21,6 @@ constexpr std::size_t kQuotedCharacters = 32;
 constexpr std::string_view ZeroNumeral(numeral::LetterCase eCase) {
   return eCase == numeral::LetterCase::kLower ? "n" : "N";
 }
-bool IsZeroNumeral(std::string_view text) {
-  return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
-         text == ZeroNumeral(numeral::LetterCase::kLower);
-}
 
 void AppendDecimal(std::string& text, std::int32_t nValue) {
   char digits[kDecimalRoom];
@@ -96,10 +92,11 @@ bool ReadInteger(std::string_view token, const numeral::CSign& sign,
   return true;
 }
 
-// Strict reading: the token must be a text that numeral writes.
+// Strict reading: the token must be a text that numeral writes in the form
+// `eForm`; the message gives the one in ASCII upper case.
 bool IsStandardForm(std::string_view token, std::int32_t nValue,
-                    std::string& error) {
-  if (numeral::IsStandardNumeral(token, nValue)) return true;
+                    numeral::Form eForm, std::string& error) {
+  if (numeral::IsStandardNumeral(token, nValue, eForm)) return true;
   error = Quote(token) + " is not a standard numeral; ";
   AppendDecimal(error, nValue);
   if (nValue == numeral::kNoNumeral) {
@@ -108,7 +105,9 @@ bool IsStandardForm(std::string_view token, std::int32_t nValue,
     error += " is ";
     error += ZeroNumeral(numeral::LetterCase::kUpper);
   } else {
-    error += " is " + numeral::NumeralText(nValue, numeral::CNotation{});
+    numeral::CNotation standard;
+    standard.eForm = eForm;
+    error += " is " + numeral::NumeralText(nValue, standard);
   }
   return false;
 }
@@ -168,7 +167,38 @@ char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
   return numeral::WriteNumeral(answer.nValue, notation, pOut);
 }
 
+// Appends the first `nMaxCharacters` characters of `text` as Quote() shows
+// them; returns the rest.
+std::string_view AppendShown(std::string& shown, std::string_view text,
+                             std::size_t nMaxCharacters) {
+  std::size_t nCharacters = 0;
+  while (!text.empty() && nCharacters < nMaxCharacters) {
+    const numeral::CCharacter character = numeral::FirstCharacter(text);
+    switch (ShowAs(character)) {
+      case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
+      case Shown::kByte:
+        shown += "\\x";
+        AppendHex(shown, static_cast<unsigned char>(text[0]), 2, kLowerHex);
+        break;
+      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
+        const bool bWide = character.cCodePoint > 0xFFFF;
+        shown += bWide ? "\\U" : "\\u";
+        AppendHex(shown, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
+        break;
+      }
+    }
+    text.remove_prefix(character.nSize);
+    ++nCharacters;
+  }
+  return text;
+}
+
 }  // namespace
+
+bool IsZeroNumeral(std::string_view text) {
+  return text == ZeroNumeral(numeral::LetterCase::kUpper) ||
+         text == ZeroNumeral(numeral::LetterCase::kLower);
+}
 
 bool Convert(std::string_view token, const CConversion& conversion,
              CAnswer& answer, std::string& error) {
@@ -211,7 +241,8 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = WhyNotNumeral(token, reading);
     return false;
   }
-  if (conversion.bStrict && !IsStandardForm(token, reading.nValue, error))
+  if (conversion.bStrict &&
+      !IsStandardForm(token, reading.nValue, conversion.notation.eForm, error))
     return false;
   answer = {reading.nValue, false};
   return true;
@@ -242,28 +273,16 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 
 std::string Quote(std::string_view token) {
   std::string quoted = "'";
-  std::size_t nCharacters = 0;
-  while (!token.empty() && nCharacters < kQuotedCharacters) {
-    const numeral::CCharacter character = numeral::FirstCharacter(token);
-    switch (ShowAs(character)) {
-      case Shown::kAsIs: quoted.append(token.substr(0, character.nSize)); break;
-      case Shown::kByte:
-        quoted += "\\x";
-        AppendHex(quoted, static_cast<unsigned char>(token[0]), 2, kLowerHex);
-        break;
-      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
-        const bool bWide = character.cCodePoint > 0xFFFF;
-        quoted += bWide ? "\\U" : "\\u";
-        AppendHex(quoted, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
-        break;
-      }
-    }
-    token.remove_prefix(character.nSize);
-    ++nCharacters;
-  }
+  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
   quoted.push_back('\'');
-  if (!token.empty()) quoted += "...";
+  if (!rest.empty()) quoted += "...";
   return quoted;
+}
+
+std::string Escape(std::string_view text) {
+  std::string shown;
+  AppendShown(shown, text, std::string_view::npos);
+  return shown;
 }
 
 }  // namespace cli

@@ -22,8 +22,9 @@ enum class Direction {
 
 struct CConversion {
   Direction eDirection = Direction::kByForm;
-  // A numeral must be exactly a text that numeral writes for its value, in
-  // some choice of letters, case and large-value notation.
+  // A numeral must be exactly a text that numeral writes for its value in
+  // the form of `notation`, in some choice of letters, case and large-value
+  // notation.
   bool bStrict = false;
   numeral::CNotation notation;  // how numerals are written
 };
@@ -33,6 +34,9 @@ struct CAnswer {
   std::int32_t nValue = 0;
   bool bNumeral = false;
 };
+
+// True for N and n, the numeral 0 when it is the whole token.
+[[nodiscard]] bool IsZeroNumeral(std::string_view text);
 
 // Converts `token` (which may hold any bytes, NUL included). N and n are
 // the numeral 0 as a whole token; inside a longer one the message says
@@ -63,6 +67,10 @@ char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
 // token of more than 32 characters is cut after the 32nd, never inside
 // one, and followed by "...".
 [[nodiscard]] std::string Quote(std::string_view token);
+
+// `text` as Quote() shows it, whole and without the quotes: for output that
+// echoes a part of a token.
+[[nodiscard]] std::string Escape(std::string_view text);
 
 // The version of Unicode whose data files give the set that Quote() escapes.
 inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";

@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "convert.h"
+#include "explain.h"
 #include "fd_streams.h"
 #include "token_reader.h"
 
@@ -22,27 +23,22 @@ constexpr std::string_view kProgram = "numeral";
 constexpr std::size_t kMaxToken = std::size_t{8} << 20;
 constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
+// The usage and the options come first, within a 24-line screen; the rest
+// summarizes the manual page, which has the full rules.
 constexpr std::string_view kHelp =
     R"(Usage: numeral [OPTION]... [VALUE]...
 Convert each VALUE between Roman numerals and integers, one answer a line.
 With no VALUE, convert the words of standard input until it ends.
 
-A value made of an optional sign (+, - or U+2212) and decimal digits is an
-integer and is written as a numeral (2026 gives MMXXVI); any other value is
-read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
-0 is written N, and N or n alone reads as 0; inside a longer value (nulla,
-XN, -N) it is refused. An empty value or a sign alone is refused.
-
-Numerals are read in every notation below, in any case, without an option:
-ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is XII),
-the apostrophus characters ↀ ↁ ↂ ↇ ↈ, and bars: U+0305 or U+0304 after a
-character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
-
   -n, --to-number    read every value as a numeral; 1 and 5 stand for I and V
   -r, --to-roman     take every value as an integer
-  -s, --strict       accept a numeral only as numeral writes it, in some
-                     choice of the options below (VIII, viii, I̅V̅ or Mↁ;
-                     not IIX, Viii or Ⅷ)
+  -s, --strict       accept a numeral only as numeral writes its value in the
+                     form the options choose, in any notation and case:
+                     VIII, viii, I̅V̅ or Mↁ, not IIX, Viii or Ⅷ; and IIII, not
+                     IV, with --additive
+  -e, --explain      show how each answer comes about: a block of lines that
+                     ends with the answer's line and an empty line
+      --additive     write every place additively: 4 IIII, 9 VIIII, 90 LXXXX
       --lower        write numerals in lower case
       --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
       --vinculum     write the thousands from 4000 up with a bar over them:
@@ -51,7 +47,27 @@ character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
   -h, --help         show this help and exit
       --version      show the version and exit
 
+A value made of an optional sign (+, - or U+2212) and decimal digits is an
+integer and is written as a numeral (2026 gives MMXXVI); any other value is
+read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
+0 is written N, and N or n alone reads as 0; inside a longer value (nulla,
+XN, -N) it is refused. An empty value or a sign alone is refused.
+
+Numerals are read in every notation and form, in any case, without an
+option: ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is
+XII), the apostrophus characters ↀ ↁ ↂ ↇ ↈ, and bars: U+0305 or U+0304 after
+a character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
+From the right, a character smaller than its right-hand neighbour is
+subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
+
+For example, numeral --explain IIX writes
+  X     10  added: rightmost
+  I ×2   2  subtracted: smaller than X, then the same as its neighbour
+         8
+  the standard numeral for 8 is VIII
+  8
+
 Long options may be abbreviated to any unambiguous prefix (--vinc).
 A lone '-' is a value, refused as a sign alone; it never means standard
 input. A word of '-' and then a digit, a numeral letter, N or a character
@@ -60,6 +76,7 @@ beyond ASCII is a value too: -V is the numeral -5 (the option is
 
 Exit status: 0 when every value was converted, 1 when one was not or when
 reading or writing failed, 2 for a usage error.
+The full rules of reading and writing: man numeral.
 )";
 
 // The values given as arguments, handed out as CTokenReader hands out the
@@ -103,15 +120,29 @@ bool WriteAnswerLine(const cli::CAnswer& answer,
   return static_cast<bool>(out);
 }
 
-// Converts every token of `tokens`, writing the answers to `output` and a
-// line for each token that fails to standard error; returns the exit status.
+// Writes the block that explains the answer to `token`; false once the
+// output has failed.
+bool WriteExplanation(std::string_view token,
+                      const cli::CConversion& conversion,
+                      const cli::CAnswer& answer, std::ostream& out,
+                      std::string& block) {
+  block.clear();
+  cli::AppendExplanation(token, conversion, answer, block);
+  out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  return static_cast<bool>(out);
+}
+
+// Converts every token of `tokens`, writing the answers, or with
+// `bExplain` the blocks that explain them, to `output` and a line for each
+// token that fails to standard error; returns the exit status.
 template <class Tokens>
 int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
-               std::ostream& out, io::CFdOutputBuffer& output) {
+               bool bExplain, std::ostream& out, io::CFdOutputBuffer& output) {
   bool bAnyFailed = false;
   std::string_view token;
   cli::CAnswer answer;
   std::string error;
+  std::string block;
   for (;;) {
     const cli::CTokenReader::Result result = tokens.Next(token);
     if (result == cli::CTokenReader::Result::kEnd ||
@@ -126,7 +157,9 @@ int ConvertAll(Tokens& tokens, const cli::CConversion& conversion,
       error = cli::Quote(token) + " is too long: more than " +
               std::to_string(kMaxToken) + " bytes";
     } else if (cli::Convert(token, conversion, answer, error)) {
-      if (!WriteAnswerLine(answer, conversion.notation, out, output)) break;
+      if (bExplain ? !WriteExplanation(token, conversion, answer, out, block)
+                   : !WriteAnswerLine(answer, conversion.notation, out, output))
+        break;
       continue;
     }
     // Answers written so far come first, in a log that gathers both streams.
@@ -177,10 +210,10 @@ int main(int argc, char** argv) {
 
   if (!line.values.empty()) {
     CArgumentTokens tokens(line.values);
-    return ConvertAll(tokens, line.conversion, out, output);
+    return ConvertAll(tokens, line.conversion, line.bExplain, out, output);
   }
   // Answers go out before the program waits for input; while input keeps
   // coming they go out a block at a time, which is what makes a fast filter.
   cli::CTokenReader reader(io::kStandardInput, kBlock, kMaxToken, &out);
-  return ConvertAll(reader, line.conversion, out, output);
+  return ConvertAll(reader, line.conversion, line.bExplain, out, output);
 }

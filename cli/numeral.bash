@@ -7,8 +7,9 @@ _numeral() {
     [[ ${COMP_WORDS[i]} == -- ]] && return 0
   done
   if [[ $word == -* ]]; then
-    local options="--apostrophus --help --lower --strict --to-number
-      --to-roman --unicode --version --vinculum -h -n -r -s --"
+    local options="--additive --apostrophus --explain --help --lower
+      --strict --to-number --to-roman --unicode --version --vinculum -e -h
+      -n -r -s --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
   fi
   return 0

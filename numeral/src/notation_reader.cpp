@@ -1,8 +1,10 @@
-// Reading any text in any of the notations. Letter values go to CTessel's
-// rule (right_to_left.h) from the right, where a character's bars are met
+// Reading any text in any of the notations, for ReadNumeral() and, with
+// its steps, ExplainReading(). Letter values go to CTessel's rule
+// (right_to_left.h) from the right, where a character's bars are met
 // before it. A text of ASCII letters and bars takes one pass; any other
 // takes a pass from the left that finds the first offending character, for
-// the message, and then the pass from the right.
+// the message, and then the general pass from the right goes on where the
+// first one stopped.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include "letters.h"
 #include "number_forms.h"
 #include "numeral/notation.h"
+#include "reading_bound.h"
+#include "reading_explainer.h"
 #include "right_to_left.h"
 #include "standard_numerals.h"
 
@@ -150,24 +154,52 @@ CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
   return {};
 }
 
+// The steps of ReadNumeral(), which nobody sees: every call compiles to
+// nothing, so that ReadNumeral() runs the instructions it ran before the
+// reading had steps (the same count under callgrind on the numerals of
+// BM_Read_Notation_Standard).
+struct CNoSteps {
+  static constexpr bool kExplains = false;
+  void Letter(const numeral_detail::CTakenLetter& /*letter*/) {}
+  void Sign(const CSign& /*sign*/) {}
+};
+
 // The rule over letter values taken from the right, and whether one of
-// them, with its bars, lies beyond the 32-bit range.
+// them, with its bars, lies beyond the 32-bit range. Each letter, with
+// what the rule made of it, goes to the steps; [pAt, pAfter) are the bytes
+// of its character, bars included.
+template <class TSteps>
 class CLetterValues {
  public:
-  void Letter(std::int64_t v) { rule_.Add(v); }
-  void Letter(std::int64_t nLetter, std::int64_t nFactor) {
+  explicit CLetterValues(TSteps& steps) : steps_(steps) {}
+
+  void Letter(std::int64_t v, const unsigned char* pAt,
+              const unsigned char* pAfter) {
+    Take(v, v, 1, pAt, pAfter);
+  }
+  void Letter(std::int64_t nLetter, std::int64_t nFactor,
+              const unsigned char* pAt, const unsigned char* pAfter) {
     const std::int64_t v = nLetter * nFactor;
     bTooLarge_ = bTooLarge_ || v > kMaxValue;
-    rule_.Add(std::min(v, kMaxValue + 1));
+    Take(std::min(v, kMaxValue + 1), nLetter, nFactor, pAt, pAfter);
   }
 
   [[nodiscard]] bool TooLarge() const { return bTooLarge_; }
   [[nodiscard]] std::int64_t Result() const { return rule_.Result(); }
 
  private:
+  void Take(std::int64_t v, std::int64_t nLetter, std::int64_t nFactor,
+            const unsigned char* pAt, const unsigned char* pAfter) {
+    const std::int64_t nRight = rule_.Right();
+    rule_.Add(v);
+    steps_.Letter(
+        {pAt, pAfter, nLetter, nFactor, v, nRight, rule_.Subtracting()});
+  }
+
   numeral_detail::CRightToLeft<std::int64_t, numeral_detail::Signing::kMasked>
       rule_;
   bool bTooLarge_ = false;
+  TSteps& steps_;
 };
 
 // The factor of bars so far and one more, held just above the range,
@@ -177,46 +209,59 @@ std::int64_t WithBar(std::int64_t nFactor, std::int64_t nBar) {
 }
 
 // One pass from the right over a text of ASCII letters and bars, all that
-// ASCII and the vinculum write: false, leaving the reading to the other
-// passes, at the first byte that is neither, or when a bar has no letter
-// before it. A bar is a lead byte and a second one, which cannot be the
-// second byte of anything else, so walking back meets the same characters
-// as walking forward. With it numeral took 0.73 times as long as with the
-// two passes on the texts of BM_Filter_Numeral_FromVinculum, and 0.79 times
-// on the numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs
-// of the whole program, one session).
-bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char* pEnd,
-                        CLetterValues& values) {
+// ASCII and the vinculum write. A bar is a lead byte and a second one,
+// which cannot be the second byte of anything else, so walking back meets
+// the same characters as walking forward. With it numeral took 0.73 times
+// as long as with the two passes on the texts of
+// BM_Filter_Numeral_FromVinculum, and 0.79 times on the numerals of
+// BM_Filter_Numeral_ToNumber (medians of 21 paired runs of the whole
+// program, one session).
+// False at the first byte that is neither, or at a bar with no letter
+// before it, with `pEnd` moved back to the end of the part left to the
+// other passes, whose reading goes on from there. That end goes back
+// through `pEnd` rather than as the result, which took ReadNumeral() a
+// register more: 0.45 per cent more instructions under callgrind on the
+// numerals of BM_Read_Notation_Standard, and none this way.
+template <class TSteps>
+bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char*& pEnd,
+                        CLetterValues<TSteps>& values) {
   for (const unsigned char* p = pEnd; p != pFirst;) {
+    const unsigned char* const pAfter = p;
     std::int32_t v = numeral_detail::kCharValues[*--p];
     if (v != 0) {
-      values.Letter(v);
+      values.Letter(v, p, pAfter);
       continue;
     }
     // Bars, and the letter before them.
     std::int64_t nFactor = 1;
     do {
       const std::int64_t nBar = kBarFactorBySecondByte[*p];
-      if (nBar == 0 || p - pFirst < 2 || p[-1] != numeral_detail::kBarLeadByte)
+      if (nBar == 0 || p - pFirst < 2 ||
+          p[-1] != numeral_detail::kBarLeadByte) {
+        pEnd = pAfter;
         return false;
+      }
       nFactor = WithBar(nFactor, nBar);
       p -= 2;
       v = numeral_detail::kCharValues[*p];
     } while (v == 0);
-    values.Letter(v, nFactor);
+    values.Letter(v, nFactor, p, pAfter);
   }
   return true;
 }
 
-// The value of a text that FirstError() has found valid, from the right.
-CLetterValues ReadValidText(const unsigned char* pFirst,
-                            const unsigned char* pEnd) {
-  CLetterValues values;
+// Goes on from the right with the part [pFirst, pEnd) of a text that
+// FirstError() has found valid.
+template <class TSteps>
+void ReadValidText(const unsigned char* pFirst, const unsigned char* pEnd,
+                   CLetterValues<TSteps>& values) {
   std::int64_t nFactor = 1;  // of the bars met since the last character
+  const unsigned char* pAfter = pEnd;  // the end of those bars
   for (const unsigned char* p = pEnd; p != pFirst;) {
     if (*--p < 0x80) {
-      values.Letter(numeral_detail::kCharValues[*p], nFactor);
+      values.Letter(numeral_detail::kCharValues[*p], nFactor, p, pAfter);
       nFactor = 1;
+      pAfter = p;
       continue;
     }
     while ((*p & 0xC0) == 0x80) --p;  // back to the lead byte
@@ -231,10 +276,50 @@ CLetterValues ReadValidText(const unsigned char* pFirst,
     const CLetterRun& letters =
         kNumberForms[c - numeral_detail::kFirstNumberForm];
     for (std::size_t i = letters.nCount; i-- > 0;)
-      values.Letter(letters.values[i], nFactor);
+      values.Letter(letters.values[i], nFactor, p, pAfter);
     nFactor = 1;
+    pAfter = p;
   }
-  return values;
+}
+
+// The reading of ReadNumeral() and ExplainReading(), which hands its steps
+// to `steps`.
+template <class TSteps>
+CReading ReadText(std::string_view text, TSteps& steps) {
+  const auto* const pBegin =
+      reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const pEnd = pBegin + text.size();
+  const CSign sign = ReadSign(text);
+  const auto* const pFirst = pBegin + sign.nSize;
+
+  CReading reading;
+  // Up to the bound no sum can leave 64 bits, whatever the characters: each
+  // is worth at most about 2^31 (more is out of range at once).
+  if (text.size() > numeral_detail::kLongestSummed &&
+      numeral_detail::RefusedBeyondBound(text, reading))
+    return reading;
+  // A text with a character error gets no steps: the pass from the right
+  // would have handed out some before the pass from the left found it.
+  if constexpr (TSteps::kExplains) {
+    reading = FirstError(pBegin, pFirst, pEnd);
+    if (!reading.Ok()) return reading;
+  }
+  CLetterValues<TSteps> values(steps);
+  if (const unsigned char* pRest = pEnd;
+      !ReadLettersAndBars(pFirst, pRest, values)) {
+    reading = FirstError(pBegin, pFirst, pEnd);
+    if (!reading.Ok()) return reading;
+    ReadValidText(pFirst, pRest, values);
+  }
+  steps.Sign(sign);
+  std::int64_t nResult = values.Result();
+  if (sign.bNegative) nResult = -nResult;
+  if (values.TooLarge() || nResult < kMinValue || nResult > kMaxValue) {
+    reading.eError = ReadError::kOutOfRange;
+    return reading;
+  }
+  reading.nValue = static_cast<std::int32_t>(nResult);
+  return reading;
 }
 
 }  // namespace
@@ -251,36 +336,13 @@ CReading ReadNumeral(std::string_view text) noexcept {
     standard.nValue = nStandard;
     return standard;
   }
-  const auto* const pBegin =
-      reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const pEnd = pBegin + text.size();
-  const CSign sign = ReadSign(text);
-  const auto* const pFirst = pBegin + sign.nSize;
+  CNoSteps steps;
+  return ReadText(text, steps);
+}
 
-  CReading reading;
-  // Each character is worth at most about 2^31 (more is out of range at
-  // once), so up to this size the sums cannot leave 64 bits; a larger text
-  // is out of range once it is known to have no character error.
-  constexpr std::size_t kLongestSummed = std::size_t{1} << 31;
-  CLetterValues values;
-  if (text.size() > kLongestSummed) {
-    reading = FirstError(pBegin, pFirst, pEnd);
-    if (reading.Ok()) reading.eError = ReadError::kOutOfRange;
-    return reading;
-  }
-  if (!ReadLettersAndBars(pFirst, pEnd, values)) {
-    reading = FirstError(pBegin, pFirst, pEnd);
-    if (!reading.Ok()) return reading;
-    values = ReadValidText(pFirst, pEnd);
-  }
-  std::int64_t nResult = values.Result();
-  if (sign.bNegative) nResult = -nResult;
-  if (values.TooLarge() || nResult < kMinValue || nResult > kMaxValue) {
-    reading.eError = ReadError::kOutOfRange;
-    return reading;
-  }
-  reading.nValue = static_cast<std::int32_t>(nResult);
-  return reading;
+CReading ExplainReading(std::string_view text, CVisitor<CReadingStep> visitor) {
+  numeral_detail::CReadingExplainer steps(text, visitor);
+  return ReadText(text, steps);
 }
 
 CCharacter FirstCharacter(std::string_view text) noexcept {
@@ -291,3 +353,17 @@ CCharacter FirstCharacter(std::string_view text) noexcept {
 }
 
 }  // namespace numeral
+
+bool numeral_detail::RefusedBeyondBound(std::string_view text,
+                                        numeral::CReading& reading) {
+  using numeral::ReadError;
+  const auto* const pBegin =
+      reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const pEnd = pBegin + text.size();
+  const auto* const pFirst = pBegin + numeral::ReadSign(text).nSize;
+  const auto NotALetter = [](unsigned char c) { return kCharValues[c] == 0; };
+  if (std::find_if(pFirst, pEnd, NotALetter) == pEnd) return false;
+  reading = numeral::FirstError(pBegin, pFirst, pEnd);
+  if (reading.Ok()) reading.eError = ReadError::kOutOfRange;
+  return true;
+}

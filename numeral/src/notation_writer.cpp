@@ -1,165 +1,61 @@
 // Writing in the notations, and the strict check that compares a text with
-// what is written. Every text is assembled from pieces looked up in tables
-// made at compile time: one table per decimal digit position, per letter set
-// and per number of bars, so a value costs a handful of copies and nothing
-// is allocated.
+// what is written. Every text is assembled from the pieces of the tables of
+// writing_tables.h; one walk over them serves the size, the text, the
+// check and the explanation.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
-#include "letters.h"
-#include "number_forms.h"
 #include "numeral/notation.h"
 #include "standard_numerals.h"
+#include "writing_tables.h"
 
 namespace numeral {
 namespace {
 
+using numeral_detail::CLetterTables;
+using numeral_detail::CPiece;
 using numeral_detail::CUtf8;
-using numeral_detail::EncodeUtf8;
 
-// The text of one decimal digit: up to four characters of three bytes, each
-// followed by up to two bars of two bytes. It is copied whole.
-constexpr std::size_t kPieceRoom = 32;
-struct CPiece {
-  std::array<char, 31> bytes{};
-  std::uint8_t nSize = 0;
-
-  constexpr void Append(const CUtf8& character, int nBars) {
-    for (std::size_t i = 0; i < character.nSize; ++i)
-      bytes[nSize++] = character.bytes[i];
-    const CUtf8 bar = EncodeUtf8(numeral_detail::kCombiningOverline);
-    for (int n = 0; n < nBars; ++n) {
-      bytes[nSize++] = bar.bytes[0];
-      bytes[nSize++] = bar.bytes[1];
-    }
-  }
-};
-using CDigitTable = std::array<CPiece, 10>;
-
-// The standard forms of the digits 0 to 9 from the characters for one,
-// five and ten of the position: "", I, II, III, IV, V, VI, VII, VIII, IX.
-constexpr CDigitTable MakeDigits(const CUtf8& one, const CUtf8& five,
-                                 const CUtf8& ten, int nBars) {
-  CDigitTable digits{};
-  for (int d = 1; d <= 9; ++d) {
-    CPiece& piece = digits[static_cast<std::size_t>(d)];
-    if (d == 4 || d == 9) piece.Append(one, nBars);  // the subtracted one
-    if (d >= 4 && d <= 8) piece.Append(five, nBars);
-    const int nOnes = d <= 3 ? d : d >= 6 && d <= 8 ? d - 5 : 0;
-    for (int n = 0; n < nOnes; ++n) piece.Append(one, nBars);
-    if (d == 9) piece.Append(ten, nBars);
-  }
-  return digits;
-}
-
-// The letter of one of the seven values in a letter set.
-constexpr CUtf8 Letter(std::int32_t nValue, Letters eLetters,
-                       LetterCase eCase) {
-  const char cUpper = numeral_detail::UpperLetter(nValue);
-  if (eLetters == Letters::kAscii)
-    return EncodeUtf8(eCase == LetterCase::kUpper
-                          ? char32_t(cUpper)
-                          : char32_t(cUpper - 'A' + 'a'));
-  const auto* const pValue =
-      std::find(numeral_detail::kLetterValues.begin(),
-                numeral_detail::kLetterValues.end(), nValue);
-  const char32_t cCodePoint =
-      numeral_detail::kUnicodeLetters[static_cast<std::size_t>(
-          pValue - numeral_detail::kLetterValues.begin())];
-  return EncodeUtf8(eCase == LetterCase::kUpper
-                        ? cCodePoint
-                        : cCodePoint + numeral_detail::kLowerCaseOffset);
-}
-
-constexpr int kMostBars = 2;  // the millions of the vinculum
-
-// Everything one letter set needs.
-struct CLetterTables {
-  // [bars][position]: units, tens, hundreds, thousands. The thousands hold
-  // only 0 to 3, the most a value below 4000 has; the rest stay empty.
-  std::array<std::array<CDigitTable, 4>, kMostBars + 1> positions{};
-  CUtf8 thousand;  // M, repeated for the thousands
-  // The apostrophus thousands digit: M ↁ ↂ for one, five and ten.
-  CDigitTable apostrophusThousands{};
+// Where the walk is: the place a piece writes, the bars after each of its
+// characters and its digit, or for a repeated character the count.
+struct CPlace {
+  Place ePlace = Place::kSign;
+  int nBars = 0;
+  std::int32_t nDigit = 0;
 };
 
-constexpr CLetterTables MakeLetterTables(Letters eLetters, LetterCase eCase) {
-  CLetterTables tables;
-  for (int nBars = 0; nBars <= kMostBars; ++nBars) {
-    auto& positions = tables.positions[static_cast<std::size_t>(nBars)];
-    std::int32_t nUnit = 1;
-    for (std::size_t i = 0; i < 3; ++i, nUnit *= 10)
-      positions[i] = MakeDigits(Letter(nUnit, eLetters, eCase),
-                                Letter(5 * nUnit, eLetters, eCase),
-                                Letter(10 * nUnit, eLetters, eCase), nBars);
-    // Only 0 to 3 thousands, so only the one is needed.
-    const CDigitTable thousands =
-        MakeDigits(Letter(1000, eLetters, eCase), CUtf8{}, CUtf8{}, nBars);
-    std::copy_n(thousands.begin(), 4, positions[3].begin());
-  }
-  tables.thousand = Letter(1000, eLetters, eCase);
-  tables.apostrophusThousands = MakeDigits(
-      tables.thousand, EncodeUtf8(numeral_detail::kFiveThousandForm.cCodePoint),
-      EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint), 0);
-  return tables;
-}
-
-// Indexed by LetterSet().
-constexpr std::array<CLetterTables, 4> kTables = {
-    MakeLetterTables(Letters::kAscii, LetterCase::kUpper),
-    MakeLetterTables(Letters::kAscii, LetterCase::kLower),
-    MakeLetterTables(Letters::kUnicode, LetterCase::kUpper),
-    MakeLetterTables(Letters::kUnicode, LetterCase::kLower),
-};
-constexpr std::size_t LetterSet(const CNotation& notation) {
-  return (notation.eLetters == Letters::kUnicode ? 2U : 0U) +
-         (notation.eCase == LetterCase::kLower ? 1U : 0U);
-}
-
-// The apostrophus ten-thousands digit, ↂ ↇ ↈ, the same in every letter set.
-constexpr CDigitTable kApostrophusTenThousands =
-    MakeDigits(EncodeUtf8(numeral_detail::kTenThousandForm.cCodePoint),
-               EncodeUtf8(numeral_detail::kFiftyThousandForm.cCodePoint),
-               EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint), 0);
-constexpr CUtf8 kHundredThousand =
-    EncodeUtf8(numeral_detail::kHundredThousandForm.cCodePoint);
-
-constexpr CPiece kMinus = [] {
-  CPiece piece;
-  piece.Append(EncodeUtf8('-'), 0);
-  return piece;
-}();
-
-// Walks the pieces of a numeral, handing each to a sink: Put() for a piece,
-// Repeat() for a character written many times. One walk serves the room,
-// the size and the text, so they cannot disagree.
-template <class Sink>
-Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
-  if (nValue == kNoNumeral) return sink;
-  if (nValue < 0) {
-    sink.Put(kMinus);
-    nValue = -nValue;
-  }
-  const CLetterTables& tables = kTables[LetterSet(notation)];
+// Walks the pieces of a numeral in one letter set and form, handing each
+// to a sink: Put() for a piece, Repeat() for a character written many
+// times, each with its place. One walk serves the room, the size, the text
+// and the explanation, so they cannot disagree.
+template <std::size_t kRoom, class Sink>
+Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
+                LargeValues eLarge, Sink sink) {
   const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
   // A value below 4000, each character followed by nBars bars.
-  const auto Below = [&](std::int32_t n, std::size_t nBars) {
-    const auto& positions = tables.positions[nBars];
-    sink.Put(positions[3][Digit(n / 1000)]);
-    sink.Put(positions[2][Digit(n / 100 % 10)]);
-    sink.Put(positions[1][Digit(n / 10 % 10)]);
-    sink.Put(positions[0][Digit(n % 10)]);
+  const auto Below = [&](std::int32_t nBelow, int nBars) {
+    const auto& places = tables.places[static_cast<std::size_t>(nBars)];
+    const std::int32_t nThousands = nBelow / 1000;
+    const std::int32_t nHundreds = nBelow / 100 % 10;
+    const std::int32_t nTens = nBelow / 10 % 10;
+    const std::int32_t nOnes = nBelow % 10;
+    sink.Put(places[3][Digit(nThousands)],
+             CPlace{Place::kThousands, nBars, nThousands});
+    sink.Put(places[2][Digit(nHundreds)],
+             CPlace{Place::kHundreds, nBars, nHundreds});
+    sink.Put(places[1][Digit(nTens)], CPlace{Place::kTens, nBars, nTens});
+    sink.Put(places[0][Digit(nOnes)], CPlace{Place::kOnes, nBars, nOnes});
   };
-  const std::int32_t n = nValue;
   if (n < 4000) {
     Below(n, 0);
     return sink;
   }
-  switch (notation.eLarge) {
+  switch (eLarge) {
     case LargeValues::kRepeatedM:
-      sink.Repeat(tables.thousand, Digit(n / 1000));
+      sink.Repeat(tables.thousand, Digit(n / 1000),
+                  CPlace{Place::kThousands, 0, n / 1000});
       break;
     case LargeValues::kVinculum:
       if (n < 4'000'000) {
@@ -169,20 +65,46 @@ Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
         Below(n / 1000 % 1000, 1);
       }
       break;
-    case LargeValues::kApostrophus:
-      sink.Repeat(kHundredThousand, Digit(n / 100'000));
-      sink.Put(kApostrophusTenThousands[Digit(n / 10'000 % 10)]);
-      sink.Put(tables.apostrophusThousands[Digit(n / 1000 % 10)]);
+    case LargeValues::kApostrophus: {
+      const std::int32_t nTenThousands = n / 10'000 % 10;
+      const std::int32_t nThousands = n / 1000 % 10;
+      sink.Repeat(numeral_detail::kHundredThousand, Digit(n / 100'000),
+                  CPlace{Place::kHundredThousands, 0, n / 100'000});
+      sink.Put(tables.apostrophusTenThousands[Digit(nTenThousands)],
+               CPlace{Place::kTenThousands, 0, nTenThousands});
+      sink.Put(tables.apostrophusThousands[Digit(nThousands)],
+               CPlace{Place::kThousands, 0, nThousands});
       break;
+    }
   }
   Below(n % 1000, 0);
   return sink;
 }
 
+// The walk in the notation's letter set and form, after the sign.
+template <class Sink>
+Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
+  if (nValue == kNoNumeral) return sink;
+  if (nValue < 0) {
+    sink.Put(numeral_detail::kMinus, CPlace{});
+    nValue = -nValue;
+  }
+  const std::size_t nSet = numeral_detail::LetterSet(notation);
+  if (notation.eForm == Form::kAdditive)
+    return WalkPlaces(numeral_detail::kAdditiveTables[nSet], nValue,
+                      notation.eLarge, sink);
+  return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
+                    notation.eLarge, sink);
+}
+
 struct CSizeSink {
   std::size_t nSize = 0;
-  void Put(const CPiece& piece) { nSize += piece.nSize; }
-  void Repeat(const CUtf8& character, std::size_t nTimes) {
+  template <std::size_t kRoom>
+  void Put(const CPiece<kRoom>& piece, const CPlace& /*place*/) {
+    nSize += piece.nSize;
+  }
+  void Repeat(const CUtf8& character, std::size_t nTimes,
+              const CPlace& /*place*/) {
     nSize += character.nSize * nTimes;
   }
 };
@@ -208,31 +130,38 @@ char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
 // three values below 4000 of four pieces each, copies the scratch beyond
 // the last, and repeats a character of at most three bytes at most once a
 // thousand (M) or a hundred thousand (the apostrophus).
-static_assert(13 * kPieceRoom + kNumeralScratch <= kNumeralRoomBoundBase);
+static_assert(13 * numeral_detail::kAdditiveRoom + kNumeralScratch <=
+              kNumeralRoomBoundBase);
 
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
-// 32 bytes, as two fixed moves rather than a memcpy call of its own size:
-// numeral took 0.64 times as long on the million integers of
-// BM_Filter_Numeral_ToRoman, and 0.50 times with --vinculum on those of
-// BM_Filter_Numeral_ToVinculum (medians of 21 paired runs of the whole
-// program, one session). A piece starts at most at the text's end, so the
-// copies reach at most kPieceRoom bytes beyond it.
-static_assert(kPieceRoom == kNumeralScratch);
+// 32 bytes for the subtractive form, as two fixed moves rather than a
+// memcpy call of its own size: numeral took 0.64 times as long on the
+// million integers of BM_Filter_Numeral_ToRoman, and 0.50 times with
+// --vinculum on those of BM_Filter_Numeral_ToVinculum (medians of 21 paired
+// runs of the whole program, one session). A piece starts at most at the
+// text's end, so the copies reach at most kNumeralScratch bytes beyond it.
+static_assert(numeral_detail::kSubtractiveRoom <= kNumeralScratch &&
+              numeral_detail::kAdditiveRoom == kNumeralScratch);
 struct CWriteSink {
   char* p;
-  void Put(const CPiece& piece) {
-    static_assert(sizeof(CPiece) == kPieceRoom);
-    std::memcpy(p, &piece, kPieceRoom);
+  template <std::size_t kRoom>
+  void Put(const CPiece<kRoom>& piece, const CPlace& /*place*/) {
+    static_assert(sizeof(CPiece<kRoom>) == kRoom);
+    std::memcpy(p, &piece, kRoom);
     p += piece.nSize;
   }
-  void Repeat(const CUtf8& character, std::size_t nTimes) {
+  void Repeat(const CUtf8& character, std::size_t nTimes,
+              const CPlace& /*place*/) {
     p = RepeatAt(p, character, nTimes);
   }
 };
 
 // Writes into [p, pLast) and never beyond: whole pieces while the range
 // has room for them, as CWriteSink does, and exact copies near its end.
-// Once a piece does not fit, nothing more is written.
+// Once a piece does not fit, nothing more is written. An empty piece is
+// not copied at all: the range may be empty with null ends, as an empty
+// std::vector<char> gives it, and memcpy takes no null pointer even for
+// no bytes.
 struct CBoundedSink {
   char* p;
   char* pLast;
@@ -241,17 +170,19 @@ struct CBoundedSink {
   [[nodiscard]] std::size_t Left() const {
     return static_cast<std::size_t>(pLast - p);
   }
-  void Put(const CPiece& piece) {
-    if (Left() >= kPieceRoom) {
+  template <std::size_t kRoom>
+  void Put(const CPiece<kRoom>& piece, const CPlace& place) {
+    if (Left() >= kRoom) {
       CWriteSink whole{p};
-      whole.Put(piece);
+      whole.Put(piece, place);
       p = whole.p;
-    } else if (Fits(piece.nSize)) {
+    } else if (piece.nSize != 0 && Fits(piece.nSize)) {
       std::memcpy(p, piece.bytes.data(), piece.nSize);
       p += piece.nSize;
     }
   }
-  void Repeat(const CUtf8& character, std::size_t nTimes) {
+  void Repeat(const CUtf8& character, std::size_t nTimes,
+              const CPlace& /*place*/) {
     if (Fits(character.nSize * nTimes)) p = RepeatAt(p, character, nTimes);
   }
   // False, and no room from now on, when `nSize` bytes do not fit.
@@ -268,10 +199,12 @@ struct CCompareSink {
   std::string_view rest;  // what the pieces so far have not matched
   bool bSame = true;
 
-  void Put(const CPiece& piece) {
+  template <std::size_t kRoom>
+  void Put(const CPiece<kRoom>& piece, const CPlace& /*place*/) {
     Match(std::string_view(piece.bytes.data(), piece.nSize));
   }
-  void Repeat(const CUtf8& character, std::size_t nTimes) {
+  void Repeat(const CUtf8& character, std::size_t nTimes,
+              const CPlace& /*place*/) {
     const std::string_view one(character.bytes.data(), character.nSize);
     for (std::size_t i = 0; i < nTimes && bSame; ++i) Match(one);
   }
@@ -281,8 +214,58 @@ struct CCompareSink {
   }
 };
 
-// Every notation that IsStandardNumeral() accepts.
-constexpr auto kAllNotations = [] {
+// Hands each piece that is written to a visitor, with its place and value.
+class CExplainSink {
+ public:
+  CExplainSink(Form eForm, CVisitor<CWritingStep> visitor)
+      : eForm_(eForm), visitor_(visitor) {}
+
+  template <std::size_t kRoom>
+  void Put(const CPiece<kRoom>& piece, const CPlace& place) {
+    if (piece.nSize == 0) return;
+    Hand(std::string_view(piece.bytes.data(), piece.nSize), 1, place,
+         numeral_detail::IsSubtractivePair(place.nDigit, eForm_));
+  }
+  void Repeat(const CUtf8& character, std::size_t nTimes, const CPlace& place) {
+    if (nTimes == 0) return;
+    Hand(std::string_view(character.bytes.data(), character.nSize), nTimes,
+         place, false);
+  }
+
+ private:
+  void Hand(std::string_view text, std::size_t nTimes, const CPlace& place,
+            bool bPair) const {
+    CWritingStep step;
+    step.ePlace = place.ePlace;
+    step.nBars = place.nBars;
+    step.text = text;
+    step.nTimes = nTimes;
+    step.nValue = place.nDigit * UnitOf(place);
+    step.bSubtractivePair = place.ePlace != Place::kSign && bPair;
+    visitor_(step);
+  }
+  // What one of the place's units is worth, bars included.
+  static std::int32_t UnitOf(const CPlace& place) {
+    std::int32_t nUnit = 0;
+    switch (place.ePlace) {
+      case Place::kSign: return 0;
+      case Place::kOnes: nUnit = 1; break;
+      case Place::kTens: nUnit = 10; break;
+      case Place::kHundreds: nUnit = 100; break;
+      case Place::kThousands: nUnit = 1000; break;
+      case Place::kTenThousands: nUnit = 10'000; break;
+      case Place::kHundredThousands: nUnit = 100'000; break;
+    }
+    for (int n = 0; n < place.nBars; ++n) nUnit *= 1000;
+    return nUnit;
+  }
+
+  Form eForm_;
+  CVisitor<CWritingStep> visitor_;
+};
+
+// Every notation of one form that IsStandardNumeral() accepts.
+constexpr std::array<CNotation, 12> AllNotations(Form eForm) {
   std::array<CNotation, 12> notations{};
   std::size_t i = 0;
   for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
@@ -290,9 +273,11 @@ constexpr auto kAllNotations = [] {
       for (const LargeValues eLarge :
            {LargeValues::kRepeatedM, LargeValues::kVinculum,
             LargeValues::kApostrophus})
-        notations[i++] = {eLetters, eCase, eLarge};
+        notations[i++] = {eLetters, eCase, eLarge, eForm};
   return notations;
-}();
+}
+constexpr std::array<std::array<CNotation, 12>, 2> kAllNotations = {
+    AllNotations(Form::kSubtractive), AllNotations(Form::kAdditive)};
 
 }  // namespace
 
@@ -323,7 +308,8 @@ char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
   // 1.11 times as long on the integers of BM_Filter_Numeral_ToRoman
   // (medians of 21 paired runs of the whole program, one session; 340
   // instructions a word instead of 279 under callgrind).
-  if (notation.eLetters == Letters::kAscii && nValue > 0 &&
+  if (notation.eLetters == Letters::kAscii &&
+      notation.eForm == Form::kSubtractive && nValue > 0 &&
       nValue < numeral_detail::kStandardEnd)
     return numeral_detail::WriteStandard(
         nValue, notation.eCase == LetterCase::kLower, pOut);
@@ -339,14 +325,21 @@ std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
   return text;
 }
 
-bool IsStandardNumeral(std::string_view text, std::int32_t nValue) noexcept {
+bool IsStandardNumeral(std::string_view text, std::int32_t nValue,
+                       Form eForm) noexcept {
   if (nValue == kNoNumeral) return false;
-  return std::any_of(kAllNotations.begin(), kAllNotations.end(),
+  const auto& notations = kAllNotations[static_cast<std::size_t>(eForm)];
+  return std::any_of(notations.begin(), notations.end(),
                      [&](const CNotation& notation) {
                        const CCompareSink compared =
                            WalkNumeral(nValue, notation, CCompareSink{text});
                        return compared.bSame && compared.rest.empty();
                      });
+}
+
+void ExplainWriting(std::int32_t nValue, const CNotation& notation,
+                    CVisitor<CWritingStep> visitor) {
+  WalkNumeral(nValue, notation, CExplainSink(notation.eForm, visitor));
 }
 
 }  // namespace numeral

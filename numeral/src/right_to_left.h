@@ -45,6 +45,10 @@ class CRightToLeft {
   }
 
   [[nodiscard]] std::int64_t Result() const noexcept { return nResult_; }
+  // For explaining a reading: the value that the next one is compared
+  // with (0 before the first), and whether the last one was subtracted.
+  [[nodiscard]] TValue Right() const noexcept { return nRight_; }
+  [[nodiscard]] bool Subtracting() const noexcept { return bSubtracting_; }
 
  private:
   std::int64_t nResult_ = 0;

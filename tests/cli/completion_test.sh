@@ -21,7 +21,9 @@ expect() {
 expect "numeral --v" "--version --vinculum"
 expect "numeral --vi" "--vinculum"
 expect "numeral -s --to" "--to-number --to-roman"
-expect "numeral --a" "--apostrophus"
+expect "numeral --a" "--additive --apostrophus"
+expect "numeral --ap" "--apostrophus"
+expect "numeral --e" "--explain"
 expect "numeral XIV" ""
 expect "numeral -- --v" ""
 [[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {

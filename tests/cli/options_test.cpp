@@ -1,5 +1,6 @@
 // The long options live in the parser, and are listed again in --help, in
 // the manual page and in the bash completion: all four must name the same.
+// The help, the manual page and the README show what --explain writes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_line.h"
 #include "support/run_program.h"
@@ -21,6 +23,13 @@ std::string FileText(const char* szPath) {
   std::ifstream file(szPath, std::ios::binary);
   EXPECT_TRUE(file) << szPath;
   return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 // Every match of the first group of `pattern` in `text`.
@@ -44,7 +53,7 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   ASSERT_EQ(help.nStatus, 0);
-  EXPECT_EQ(Matches(help.stdout, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
+  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
 
   // The manual page: the line after each .TP, with \- for each dash.
   std::string page = FileText(NUMERAL_MANUAL_PAGE);
@@ -62,6 +71,40 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   for (std::string word; words >> word;)
     if (word.starts_with("--") && word != "--") offered.insert(word);
   EXPECT_EQ(offered, parsed);
+}
+
+// The part of `text` from the line after `start` to the line that
+// starts with `stop`, with the manual page's escapes of - and × undone.
+std::string Example(std::string text, const std::string& start,
+                    const std::string& stop) {
+  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+  text = std::regex_replace(text, std::regex(R"(\\\[mu\])"), "\u00d7");
+  const std::size_t nStart = text.find(start + "\n");
+  if (nStart == std::string::npos) return "(no '" + start + "')";
+  const std::size_t nFirst = nStart + start.size() + 1;
+  return text.substr(nFirst, text.find("\n" + stop, nFirst) + 1 - nFirst);
+}
+
+TEST(CliOptions, HelpManualPageAndReadmeShowWhatExplainWrites) {
+  const support::CProgramRun iix =
+      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "IIX"}, "");
+  ASSERT_EQ(iix.nStatus, 0);
+  // The help indents the block by two spaces and leaves out its empty line.
+  std::string indented;
+  for (const std::string& line : Lines(iix.output))
+    if (!line.empty()) indented += "  " + line + "\n";
+  const support::CProgramRun help =
+      support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
+  EXPECT_EQ(
+      Example(help.output, "For example, numeral --explain IIX writes", "\n"),
+      indented);
+
+  const support::CProgramRun two =
+      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "MCMXCIX", "IIX"}, "");
+  ASSERT_EQ(two.nStatus, 0);
+  const std::string kCommand = "$ numeral --explain MCMXCIX IIX";
+  EXPECT_EQ(Example(FileText(NUMERAL_MANUAL_PAGE), kCommand, "$ "), two.output);
+  EXPECT_EQ(Example(FileText(NUMERAL_README), kCommand, "$ "), two.output);
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 // The built numeral program as a script uses it: round trips through both
-// directions, answers to a coprocess, and memory that stays bounded
-// whatever the input.
+// directions, answers to a coprocess, arguments that arrive whole, and
+// memory that stays bounded whatever the input.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -16,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "support/launcher.h"
 #include "support/plain_numerals.h"
 #include "support/run_program.h"
 
@@ -41,13 +37,13 @@ std::vector<std::string> RoundTrip(const std::vector<std::string>& values) {
   const support::CProgramRun toRoman =
       support::RunProgram(NUMERAL_PROGRAM, {}, Joined(values));
   EXPECT_EQ(toRoman.nStatus, 0);
-  EXPECT_EQ(toRoman.stderr, "");
+  EXPECT_EQ(toRoman.error, "");
   const support::CProgramRun toNumber =
-      support::RunProgram(NUMERAL_PROGRAM, {"--to-number"}, toRoman.stdout);
+      support::RunProgram(NUMERAL_PROGRAM, {"--to-number"}, toRoman.output);
   EXPECT_EQ(toNumber.nStatus, 0);
-  EXPECT_EQ(toNumber.stderr, "");
-  EXPECT_EQ(Lines(toNumber.stdout), values);
-  return Lines(toRoman.stdout);
+  EXPECT_EQ(toNumber.error, "");
+  EXPECT_EQ(Lines(toNumber.output), values);
+  return Lines(toRoman.output);
 }
 
 TEST(NumeralProgram, RoundTripsEveryStandardNumeral) {
@@ -61,7 +57,7 @@ TEST(NumeralProgram, RoundTripsEveryStandardNumeral) {
   const support::CProgramRun strict = support::RunProgram(
       NUMERAL_PROGRAM, {"-ns"}, Joined(standard) + "mmxxvi\n");
   EXPECT_EQ(strict.nStatus, 0);
-  EXPECT_EQ(Lines(strict.stdout).back(), "2026");
+  EXPECT_EQ(Lines(strict.output).back(), "2026");
 }
 
 TEST(NumeralProgram, RoundTripsASeededWideSample) {
@@ -107,86 +103,58 @@ TEST(NumeralProgram, RoundTripsEveryNotation) {
             *szLarge == '\0' ? kShort : kLong;
         const support::CProgramRun written =
             support::RunProgram(NUMERAL_PROGRAM, options, Joined(values));
-        ASSERT_EQ(written.nStatus, 0) << written.stderr;
+        ASSERT_EQ(written.nStatus, 0) << written.error;
         // Read back strictly: each text is one that numeral writes.
         const support::CProgramRun read =
-            support::RunProgram(NUMERAL_PROGRAM, {"--strict"}, written.stdout);
-        EXPECT_EQ(read.nStatus, 0) << read.stderr.substr(0, 200);
-        EXPECT_EQ(Lines(read.stdout), values);
+            support::RunProgram(NUMERAL_PROGRAM, {"--strict"}, written.output);
+        EXPECT_EQ(read.nStatus, 0) << read.error.substr(0, 200);
+        EXPECT_EQ(Lines(read.output), values);
       }
 }
 
-// numeral with both ends a pipe held by this process, which writes one
-// question at a time and waits for its answer with the input still open.
-class CCoprocess {
- public:
-  CCoprocess() {
-    int nIn[2], nOut[2];
-    EXPECT_EQ(pipe(nIn), 0);
-    EXPECT_EQ(pipe(nOut), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, nIn[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, nOut[1], 1);
-    for (const int nFd : {nIn[0], nIn[1], nOut[0], nOut[1]})
-      posix_spawn_file_actions_addclose(&actions, nFd);
-    std::vector<std::string> command = support::LaunchCommand(NUMERAL_PROGRAM);
-    const std::vector<char*> argv = support::Argv(command);
-    EXPECT_EQ(
-        posix_spawn(&nPid_, argv[0], &actions, nullptr, argv.data(), environ),
-        0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(nIn[0]);
-    close(nOut[1]);
-    nToProgram_ = nIn[1];
-    nFromProgram_ = nOut[0];
-  }
-  ~CCoprocess() {
-    if (nToProgram_ >= 0) close(nToProgram_);
-    close(nFromProgram_);
-    if (nPid_ > 0) waitpid(nPid_, nullptr, 0);
-  }
-  CCoprocess(const CCoprocess&) = delete;
-  CCoprocess& operator=(const CCoprocess&) = delete;
-
-  // Writes `question` and returns what comes back before a line end, or
-  // what came before nothing more arrived for a long while.
-  std::string Ask(const std::string& question) {
-    EXPECT_EQ(write(nToProgram_, question.data(), question.size()),
-              static_cast<ssize_t>(question.size()));
-    std::string answer;
-    char c = 0;
-    // Long enough never to fail on a slow machine; before the answers were
-    // written out ahead of a wait, this was the whole test's time.
-    pollfd fd{nFromProgram_, POLLIN, 0};
-    while (poll(&fd, 1, 120'000) == 1 && read(nFromProgram_, &c, 1) == 1 &&
-           c != '\n')
-      answer += c;
-    return answer;
-  }
-
-  // Closes the program's input and returns its exit status.
-  int Finish() {
-    close(nToProgram_);
-    nToProgram_ = -1;
-    int nStatus = 0;
-    waitpid(nPid_, &nStatus, 0);
-    nPid_ = -1;
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-  }
-
- private:
-  pid_t nPid_ = -1;
-  int nToProgram_ = -1;
-  int nFromProgram_ = -1;
-};
-
+// numeral as a coprocess: each question is written with the input still
+// open, and its answer must come before the next.
 TEST(NumeralProgram, AnswersACoprocessQuestionByQuestion) {
-  CCoprocess numeral;
-  EXPECT_EQ(numeral.Ask("2026\n"), "MMXXVI");
-  EXPECT_EQ(numeral.Ask("xiv 0\n"), "14");
-  EXPECT_EQ(numeral.Ask(""), "N");
-  EXPECT_EQ(numeral.Finish(), 0);
+  // Long enough never to fail on a slow machine; before the answers were
+  // written out ahead of a wait, this was the whole test's time.
+  constexpr std::chrono::minutes kPatience(2);
+  support::CRunningProgram numeral(NUMERAL_PROGRAM, {});
+  EXPECT_TRUE(numeral.Write("2026\n"));
+  EXPECT_EQ(numeral.ReadLine(kPatience), "MMXXVI");
+  EXPECT_TRUE(numeral.Write("xiv 0\n"));
+  EXPECT_EQ(numeral.ReadLine(kPatience), "14");
+  EXPECT_EQ(numeral.ReadLine(kPatience), "N");
+  const support::CProgramRun run = numeral.Finish();
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.error, "");
+}
+
+// Each argument reaches the program whole, as its message quotes it back:
+// on Windows, through the one command line the program splits itself.
+TEST(NumeralProgram, GetsEachArgumentAsGiven) {
+  struct CRow {
+    std::string argument;
+    std::string message;  // the argument as numeral's messages quote it
+  };
+  const CRow kRows[] = {
+      {"a b", "'a b'"},           {"a\tb", "'a\\x09b'"},
+      {"a\"b", "'a\"b'"},         {"a\"\"", "'a\"\"'"},
+      {"a\\b", "'a\\x5cb'"},      {"a\\\"b", "'a\\x5c\"b'"},
+      {"a\\\\", "'a\\x5c\\x5c'"}, {"a b\\", "'a b\\x5c'"},
+      {"aé Ⅻ", "'aé Ⅻ'"},
+  };
+  for (const CRow& row : kRows) {
+    SCOPED_TRACE(row.argument);
+    const support::CProgramRun run =
+        support::RunProgram(NUMERAL_PROGRAM, {"xiv", row.argument, ""}, "");
+    EXPECT_EQ(run.output, "14\n");
+    EXPECT_EQ(run.error,
+              "numeral: " + row.message +
+                  " is not a numeral: 'a' is not a numeral character\n"
+                  "numeral: an empty argument is not a numeral or a number\n");
+    EXPECT_EQ(run.nStatus, 1);
+  }
 }
 
 TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
@@ -196,9 +164,12 @@ TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
                           std::vector<support::CInputPiece>{
                               {std::string(1'000'000, 'M'), 150}, {"\nxiv\n"}});
   EXPECT_EQ(run.nStatus, 1);
-  EXPECT_EQ(run.stdout, "14\n");
-  EXPECT_TRUE(run.stderr.ends_with(" is too long: more than 8388608 bytes\n"))
-      << run.stderr;
+  EXPECT_EQ(run.output, "14\n");
+  EXPECT_TRUE(run.error.ends_with(" is too long: more than 8388608 bytes\n"))
+      << run.error;
+  if (run.nPeakKilobytes < 0)
+    GTEST_SKIP() << "the peak memory is not checked: the system did not "
+                    "tell it (Wine tells none for a program that has ended)";
   EXPECT_LT(run.nPeakKilobytes, 100 * 1024);
 }
 

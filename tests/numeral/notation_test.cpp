@@ -17,11 +17,15 @@
 #include <vector>
 
 #include "numeral/tessel.h"
+#include "reading_bound.h"
+#include "support/notations.h"
 #include "support/readings.h"
 
 namespace {
 
+using notations::Describe;
 using numeral::CNotation;
+using numeral::Form;
 using numeral::LargeValues;
 using numeral::LetterCase;
 using numeral::Letters;
@@ -38,26 +42,6 @@ constexpr CNotation kUnicode{Letters::kUnicode, LetterCase::kUpper,
                              LargeValues::kRepeatedM};
 constexpr CNotation kUnicodeLower{Letters::kUnicode, LetterCase::kLower,
                                   LargeValues::kRepeatedM};
-
-// The twelve: letters, case and large values in every combination.
-std::vector<CNotation> AllNotations() {
-  std::vector<CNotation> notations(12);
-  int i = 0;
-  std::generate(notations.begin(), notations.end(), [&i] {
-    const int n = i++;
-    return CNotation{static_cast<Letters>(n / 6),
-                     static_cast<LetterCase>(n / 3 % 2),
-                     static_cast<LargeValues>(n % 3)};
-  });
-  return notations;
-}
-
-std::string Describe(const CNotation& notation) {
-  return std::string(notation.eLetters == Letters::kAscii ? "ascii"
-                                                          : "unicode") +
-         (notation.eCase == LetterCase::kUpper ? " upper " : " lower ") +
-         std::to_string(static_cast<int>(notation.eLarge));
-}
 
 TEST(NotationWriting, WritesEachNotation) {
   const struct {
@@ -114,6 +98,64 @@ TEST(NotationWriting, WritesLargeValuesOnAndOn) {
   EXPECT_TRUE(apostrophus.ends_with("ↈↇↂↂↂMMMDCXLVII"));
 }
 
+TEST(NotationWriting, WritesEachPlaceAdditively) {
+  const auto Additive = [](LargeValues eLarge,
+                           Letters eLetters = Letters::kAscii,
+                           LetterCase eCase = LetterCase::kUpper) {
+    return CNotation{eLetters, eCase, eLarge, Form::kAdditive};
+  };
+  const CNotation kRepeatedM = Additive(LargeValues::kRepeatedM);
+  const CNotation kBarred = Additive(LargeValues::kVinculum);
+  const CNotation kApostrophe = Additive(LargeValues::kApostrophus);
+  const struct {
+    std::int32_t nValue;
+    CNotation notation;
+    std::string text;
+  } kCases[] = {
+      {3, kRepeatedM, "III"},
+      {4, kRepeatedM, "IIII"},
+      {9, kRepeatedM, "VIIII"},
+      {40, kRepeatedM, "XXXX"},
+      {90, kRepeatedM, "LXXXX"},
+      {400, kRepeatedM, "CCCC"},
+      {900, kRepeatedM, "DCCCC"},
+      {1999, kRepeatedM, "MDCCCCLXXXXVIIII"},
+      {-49, kRepeatedM, "-XXXXVIIII"},
+      {0, kRepeatedM, ""},
+      {4000, kRepeatedM, "MMMM"},
+      {3999, kBarred, "MMMDCCCCLXXXXVIIII"},
+      {4000, kBarred, "I̅I̅I̅I̅"},
+      {9000, kBarred, "V̅I̅I̅I̅I̅"},
+      {94'000, kBarred, "L̅X̅X̅X̅X̅I̅I̅I̅I̅"},
+      {3'999'999, kBarred, "M̅M̅M̅D̅C̅C̅C̅C̅L̅X̅X̅X̅X̅V̅I̅I̅I̅I̅DCCCCLXXXXVIIII"},
+      {4'000'000, kBarred, "I̅̅I̅̅I̅̅I̅̅"},
+      {kMax, kBarred, "M̅̅M̅̅C̅̅X̅̅X̅̅X̅̅X̅̅V̅̅I̅̅I̅̅C̅C̅C̅C̅L̅X̅X̅X̅I̅I̅I̅DCXXXXVII"},
+      // The longest piece: a 9 in Unicode letters with two bars, 35 bytes.
+      {9'000'000, Additive(LargeValues::kVinculum, Letters::kUnicode), "Ⅴ̅̅Ⅰ̅̅Ⅰ̅̅Ⅰ̅̅Ⅰ̅̅"},
+      {4000, kApostrophe, "MMMM"},
+      {9000, kApostrophe, "ↁMMMM"},
+      {40'000, kApostrophe, "ↂↂↂↂ"},
+      {90'000, kApostrophe, "ↇↂↂↂↂ"},
+      {499'999, kApostrophe, "ↈↈↈↈↇↂↂↂↂↁMMMMDCCCCLXXXXVIIII"},
+      {4,
+       Additive(LargeValues::kRepeatedM, Letters::kAscii, LetterCase::kLower),
+       "iiii"},
+      {1999,
+       Additive(LargeValues::kRepeatedM, Letters::kUnicode, LetterCase::kLower),
+       "ⅿⅾⅽⅽⅽⅽⅼⅹⅹⅹⅹⅴⅰⅰⅰⅰ"},
+      {-9000,
+       Additive(LargeValues::kApostrophus, Letters::kUnicode,
+                LetterCase::kLower),
+       "-ↁⅿⅿⅿⅿ"},
+      {numeral::kNoNumeral, kBarred, ""},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(std::to_string(row.nValue) + " in " + Describe(row.notation));
+    EXPECT_EQ(numeral::NumeralText(row.nValue, row.notation), row.text);
+    EXPECT_EQ(numeral::NumeralSize(row.nValue, row.notation), row.text.size());
+  }
+}
+
 // Where both write the same text, the notation writer and CTessel agree.
 TEST(NotationWriting, AsciiUpperCaseRepeatedMIsTheClassText) {
   std::vector<std::int32_t> values{kMax, -kMax, kMax - 1, -kMax + 1};
@@ -161,14 +203,16 @@ void ExpectRoundTrip(std::int32_t n, const CNotation& notation) {
   const numeral::CReading reading = numeral::ReadNumeral(text);
   ASSERT_TRUE(reading.Ok()) << n << " in " << Describe(notation);
   ASSERT_EQ(reading.nValue, n) << Describe(notation);
-  ASSERT_TRUE(numeral::IsStandardNumeral(text, n)) << n << " " << text;
+  ASSERT_TRUE(numeral::IsStandardNumeral(text, n, notation.eForm))
+      << n << " " << text;
 }
 
 TEST(NotationWriting, BoundedWriterFillsEveryRangeOrRefusesIt) {
   // One byte of range at a time, from none to the size and beyond: the
   // writer's whole-piece copies must stop where the range does.
-  for (const CNotation& notation : AllNotations())
-    for (const std::int32_t n : {1, 8, 3888, -3888, 4000, 3'888'888, kMax}) {
+  for (const CNotation& notation : notations::All())
+    for (const std::int32_t n :
+         {1, 8, 3888, -3888, 4000, 3'888'888, 9'999'999, kMax}) {
       if (n == kMax && notation.eLarge == LargeValues::kRepeatedM) continue;
       SCOPED_TRACE(std::to_string(n) + " in " + Describe(notation));
       const std::string text = numeral::NumeralText(n, notation);
@@ -194,6 +238,29 @@ TEST(NotationWriting, BoundedWriterFillsEveryRangeOrRefusesIt) {
   EXPECT_EQ(cByte, '#');
 }
 
+// An empty std::vector<char> gives the range [nullptr, nullptr), which
+// std::to_chars takes; so does the writer, copying nothing into it (the
+// sanitizers' build sees any copy from or to a null pointer).
+TEST(NotationWriting, BoundedWriterTakesTheEmptyRangeWithNullEnds) {
+  std::vector<char> none;
+  for (const CNotation& notation : notations::All())
+    for (const std::int32_t n : {0, 5, -5, 4000, kMax, numeral::kNoNumeral}) {
+      SCOPED_TRACE(std::to_string(n) + " in " + Describe(notation));
+      const std::errc eExpected = n == 0 ? std::errc{}
+                                  : n == numeral::kNoNumeral
+                                      ? std::errc::invalid_argument
+                                      : std::errc::value_too_large;
+      const std::to_chars_result result =
+          numeral::WriteNumeral(nullptr, nullptr, n, notation);
+      EXPECT_EQ(result.ec, eExpected);
+      EXPECT_EQ(result.ptr, nullptr);
+      const std::to_chars_result fromVector = numeral::WriteNumeral(
+          none.data(), none.data() + none.size(), n, notation);
+      EXPECT_EQ(fromVector.ec, eExpected);
+      EXPECT_EQ(fromVector.ptr, none.data());
+    }
+}
+
 TEST(NotationWriting, ShortTextsStayInTheStringsOwnStorage) {
   for (const std::int32_t n : {1, 8, 3888}) {
     SCOPED_TRACE(n);
@@ -203,15 +270,20 @@ TEST(NotationWriting, ShortTextsStayInTheStringsOwnStorage) {
 }
 
 TEST(NotationRoundTrip, EveryNotationFromOneTo100000) {
-  for (const CNotation& notation : AllNotations())
+  for (const CNotation& notation : notations::All(Form::kSubtractive))
     for (std::int32_t n = 1; n <= 100'000; ++n) ExpectRoundTrip(n, notation);
+}
+
+TEST(NotationRoundTrip, EveryAdditiveNotationBelow4000) {
+  for (const CNotation& notation : notations::All(Form::kAdditive))
+    for (std::int32_t n = -3999; n <= 3999; ++n) ExpectRoundTrip(n, notation);
 }
 
 TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
   std::mt19937 random(20261216);
   std::uniform_int_distribution<std::int32_t> any(-kMax, kMax);
   std::uniform_int_distribution<int> digits(1, 10);
-  for (const CNotation& notation : AllNotations()) {
+  for (const CNotation& notation : notations::All()) {
     SCOPED_TRACE(Describe(notation));
     for (const std::int32_t n :
          {0, kMax, -kMax, 3999, 4000, 3'999'999, 4'000'000})
@@ -472,40 +544,140 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
                   << ClassReading(*disagreement);
 }
 
+// Beyond the size bound an ASCII text is summed as the class sums it and
+// any other is out of range, after its character errors. A bound of a few
+// bytes crosses it where 2^31 bytes cannot be held.
+TEST(NotationReading, SumsOnlyAsciiTextsBeyondTheSizeBound) {
+  constexpr std::size_t kBound = 12;
+  const std::string kTwelveI(12, 'I');
+  const struct {
+    std::string text;
+    ReadError eError;
+    std::int32_t nValue;
+    std::size_t nOffset;
+  } kCases[] = {
+      {"IIIIIVIIIIIVIIIIIV", ReadError::kNone, 0, 0},
+      {"-" + std::string(20, 'm'), ReadError::kNone, -20'000, 0},
+      {"\u2212" + kTwelveI, ReadError::kNone, -12, 0},  // the sign is no letter
+      {kTwelveI + "Z", ReadError::kNotNumeralCharacter, 0, 12},
+      {kTwelveI + "\xff", ReadError::kInvalidUtf8, 0, 12},
+      {"I̅I̅I̅I̅", ReadError::kNone, 4000, 0},  // 12 bytes, at the bound
+      {"ⅯⅯⅯⅯ", ReadError::kNone, 4000, 0},
+      {"I̅I̅I̅I̅I̅V̅", ReadError::kOutOfRange, 0, 0},
+      {"ⅠⅠⅠⅠⅠⅤ", ReadError::kOutOfRange, 0, 0},
+      {kTwelveI + "ↁ", ReadError::kOutOfRange, 0, 0},
+      {"ⅠⅠⅠⅠⅠZ", ReadError::kNotNumeralCharacter, 0, 15},
+      {"ⅠⅠⅠⅠⅠ\u0306", ReadError::kNotNumeralCharacter, 0, 15},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.text);
+    const numeral::CReading reading =
+        numeral_detail::ReadNumeralWithin(row.text, kBound);
+    EXPECT_EQ(reading.eError, row.eError);
+    EXPECT_EQ(reading.nValue, row.nValue);
+    EXPECT_EQ(reading.nOffset, row.nOffset);
+    const bool bAscii = std::all_of(
+        row.text.begin(), row.text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (bAscii) {
+      EXPECT_EQ(reading.Ok() ? std::to_string(reading.nValue) : "refused",
+                ClassReading(row.text));
+    }
+  }
+}
+
 static_assert(noexcept(numeral::IsStandardNumeral(std::string_view(), 0)));
 
+// Standard in the subtractive form, and in the additive one.
 TEST(NotationStrict, AcceptsOnlyWrittenForms) {
   const struct {
     std::string text;
     std::int32_t nValue;
-    bool bStandard;
+    bool bSubtractive;
+    bool bAdditive;
   } kCases[] = {
-      {"MMMM", 4000, true},
-      {"I̅V̅", 4000, true},
-      {"Mↁ", 4000, true},
-      {"ⅯⅯⅯⅯ", 4000, true},
-      {"mmmm", 4000, true},
-      {"ⅿⅿⅿⅿ", 4000, true},
-      {"ⅰ̅ⅴ̅", 4000, true},
-      {"", 0, true},
-      {"-XV", -15, true},
-      {"Ⅻ", 12, false},
-      {"I\u0304V\u0304", 4000, false},
-      {"MV̅", 4000, false},
-      {"IIX", 8, false},
-      {"Viii", 8, false},
-      {"ⅯMMM", 4000, false},
-      {"+X", 10, false},
-      {"\u2212XV", -15, false},
-      {"Mↁ", 4001, false},
-      {"", numeral::kNoNumeral, false},
-      {"MMMMM", 4000, false},  // a prefix of the text is not the text
-      {"MMM", 4000, false},
-      {"ⅯⅯⅯⅯↁ", 4000, false},
+      {"MMMM", 4000, true, true},
+      {"I̅V̅", 4000, true, false},
+      {"Mↁ", 4000, true, false},
+      {"ⅯⅯⅯⅯ", 4000, true, true},
+      {"mmmm", 4000, true, true},
+      {"ⅿⅿⅿⅿ", 4000, true, true},
+      {"ⅰ̅ⅴ̅", 4000, true, false},
+      {"", 0, true, true},
+      {"-XV", -15, true, true},
+      {"III", 3, true, true},
+      {"IV", 4, true, false},
+      {"IIII", 4, false, true},
+      {"IX", 9, true, false},
+      {"VIIII", 9, false, true},
+      {"MCMXCIX", 1999, true, false},
+      {"MDCCCCLXXXXVIIII", 1999, false, true},
+      {"MDCCCCXCIX", 1999, false, false},  // the forms mixed
+      {"I̅I̅I̅I̅", 4000, false, true},
+      {"Mↂ", 9000, true, false},
+      {"ↁMMMM", 9000, false, true},
+      {"ↇↂↂↂↂ", 90'000, false, true},
+      {"IIIII", 5, false, false},
+      {"Ⅻ", 12, false, false},
+      {"I\u0304V\u0304", 4000, false, false},
+      {"MV̅", 4000, false, false},
+      {"IIX", 8, false, false},
+      {"Viii", 8, false, false},
+      {"ⅯMMM", 4000, false, false},
+      {"+X", 10, false, false},
+      {"\u2212XV", -15, false, false},
+      {"Mↁ", 4001, false, false},
+      {"", numeral::kNoNumeral, false, false},
+      {"MMMMM", 4000, false, false},  // a prefix of the text is not the text
+      {"MMM", 4000, false, false},
+      {"ⅯⅯⅯⅯↁ", 4000, false, false},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(numeral::IsStandardNumeral(row.text, row.nValue), row.bStandard);
+    EXPECT_EQ(numeral::IsStandardNumeral(row.text, row.nValue),
+              row.bSubtractive);
+    EXPECT_EQ(
+        numeral::IsStandardNumeral(row.text, row.nValue, Form::kSubtractive),
+        row.bSubtractive);
+    EXPECT_EQ(numeral::IsStandardNumeral(row.text, row.nValue, Form::kAdditive),
+              row.bAdditive);
+  }
+}
+
+// Whether some notation of `eForm` writes `text` for `nValue`, text by
+// text; the sizes first, so that no megabytes of M are made in vain.
+bool WrittenInForm(const std::string& text, std::int32_t nValue, Form eForm) {
+  const std::vector<CNotation> all = notations::All(eForm);
+  return std::any_of(all.begin(), all.end(), [&](const CNotation& notation) {
+    return numeral::NumeralSize(nValue, notation) == text.size() &&
+           numeral::NumeralText(nValue, notation) == text;
+  });
+}
+
+// A text written in one form is standard in the other exactly when a
+// notation of the other writes it too: below 4000 where no place has a 4
+// or a 9, and from 4000 up for the apostrophus's MMMM against repeated M.
+TEST(NotationStrict, TellsTheFormsApart) {
+  std::vector<std::int32_t> values{kMax, -kMax, 4999, 9'999'999, 49'999};
+  for (std::int32_t n = 1; n <= 5000; ++n) values.push_back(n);
+  std::mt19937 random(1999);
+  std::uniform_int_distribution<std::int32_t> any(-kMax, kMax);
+  std::uniform_int_distribution<std::int32_t> small(-999'999, 999'999);
+  for (int i = 0; i < 200; ++i)
+    values.push_back(i % 2 ? any(random) : small(random));
+  for (const CNotation& notation : notations::All()) {
+    const Form eOther = notation.eForm == Form::kSubtractive
+                            ? Form::kAdditive
+                            : Form::kSubtractive;
+    for (const std::int32_t n : values) {
+      if (notation.eLarge == LargeValues::kRepeatedM &&
+          (n > 999'999 || n < -999'999))
+        continue;
+      const std::string text = numeral::NumeralText(n, notation);
+      ASSERT_EQ(numeral::IsStandardNumeral(text, n, eOther),
+                WrittenInForm(text, n, eOther))
+          << n << " in " << Describe(notation);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // How the tests start a built program: the program itself, or, where the
-// tests run under an emulator (a cross build), the emulator with the
+// tests run under qemu (a cross build for Linux), the emulator with the
 // program after it, since this machine cannot run the program's code.
+// Under Wine a Windows program starts another without being told.
 #ifndef TESTS_SUPPORT_LAUNCHER_H
 #define TESTS_SUPPORT_LAUNCHER_H
 
