@@ -89,20 +89,20 @@ constexpr CBuckets MakeBuckets(
     buckets.values[buckets.starts[b] + filled[b]++] =
         static_cast<std::uint16_t>(n);
   }
-  constexpr std::size_t kMostFilled = 32;
-  std::array<std::uint16_t, kMostFilled + 1> firstOfSize{};  // fullest first
+  constexpr std::size_t kSizes = 32;  // a bucket holds fewer texts
+  std::array<std::uint16_t, kSizes> firstOfSize{};  // in `order`
   for (const std::uint16_t nFilled : filled) {
-    if (nFilled > kMostFilled) throw std::logic_error("a bucket too full");
-    if (nFilled < kMostFilled) ++firstOfSize[kMostFilled - nFilled];
+    if (nFilled >= kSizes) throw std::logic_error("a bucket too full");
+    ++firstOfSize[nFilled];
   }
-  for (std::size_t i = kMostFilled; i > 0; --i)
-    firstOfSize[i] = firstOfSize[i - 1];
-  firstOfSize[0] = 0;
-  for (std::size_t i = 0; i < kMostFilled; ++i)
-    firstOfSize[i + 1] += firstOfSize[i];
+  std::uint16_t nBefore = 0;  // the buckets of the larger sizes
+  for (std::size_t i = kSizes; i-- > 0;) {
+    const std::uint16_t nOfSize = firstOfSize[i];
+    firstOfSize[i] = nBefore;
+    nBefore = static_cast<std::uint16_t>(nBefore + nOfSize);
+  }
   for (std::size_t b = 0; b < kBuckets; ++b)
-    buckets.order[firstOfSize[kMostFilled - filled[b]]++] =
-        static_cast<std::uint16_t>(b);
+    buckets.order[firstOfSize[filled[b]]++] = static_cast<std::uint16_t>(b);
   return buckets;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -22,7 +23,8 @@ TEST(Decimal, ReadsEveryNumberOfDigitsAndRefusesEveryOtherByte) {
       // Exactly the text's bytes on the heap, so that a read beyond them
       // is a fault under the sanitizers.
       std::vector<char> text(nSize);
-      for (char& c : text) c = static_cast<char>('0' + digit(random));
+      std::generate(text.begin(), text.end(),
+                    [&] { return static_cast<char>('0' + digit(random)); });
       std::uint32_t nExpected = 0;
       std::from_chars(text.data(), text.data() + nSize, nExpected);
       std::uint32_t nValue = 0;
@@ -46,9 +48,10 @@ TEST(Decimal, WritesEveryValueAsToCharsWithinItsRoom) {
                                       std::numeric_limits<std::int32_t>::min()};
   for (std::int32_t n = -100'000; n <= 100'000; ++n) values.push_back(n);
   for (std::int64_t nPower = 10; nPower <= kMax; nPower *= 10)
-    for (const std::int64_t n : {nPower - 1, nPower, nPower + 1})
-      for (const std::int64_t nSigned : {n, -n})
-        values.push_back(static_cast<std::int32_t>(nSigned));
+    for (const std::int64_t n : {nPower - 1, nPower, nPower + 1}) {
+      values.push_back(static_cast<std::int32_t>(n));
+      values.push_back(static_cast<std::int32_t>(-n));
+    }
   std::mt19937 random(16);
   std::uniform_int_distribution<std::int32_t> any(
       std::numeric_limits<std::int32_t>::min(), kMax);

@@ -6,6 +6,7 @@
 // against the exact room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "numeral/notation.h"
 #include "numeral/tessel.h"
+#include "support/readings.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ TEST(NotationFastPath, WritesEveryStandardValueAsTheGeneralWriter) {
     const CNotation notation{Letters::kAscii, eCase, LargeValues::kRepeatedM};
     for (std::int32_t n = 1; n <= kLastStandard; ++n) {
       std::string room(numeral::NumeralRoom(n, notation), '#');
-      const std::string written(
-          room.data(), numeral::WriteNumeral(n, notation, room.data()));
+      const char* const pEnd = numeral::WriteNumeral(n, notation, room.data());
+      const std::string written =
+          room.substr(0, static_cast<std::size_t>(pEnd - room.data()));
       const std::string text = numeral::NumeralText(n, notation);
       const std::string tessel = CTessel(n).GetRoman();
       ASSERT_EQ(written, text) << n;
@@ -48,18 +51,8 @@ TEST(NotationFastPath, WritesEveryStandardValueAsTheGeneralWriter) {
   }
 }
 
-// The class's reader, as a value or a refusal, for comparison.
-std::string ClassReading(const std::string& text) {
-  try {
-    return std::to_string(CTessel::RomanToArabic(text.c_str()));
-  } catch (const CTessel::EBadRomanInputException&) {
-    return "refused";
-  }
-}
-std::string NotationReading(const std::string& text) {
-  const numeral::CReading reading = numeral::ReadNumeral(text);
-  return reading.Ok() ? std::to_string(reading.nValue) : "refused";
-}
+using readings::ClassReading;
+using readings::NotationReading;
 
 TEST(NotationFastPath, ReadsEveryStandardTextInEveryCase) {
   for (std::int32_t n = 1; n <= kLastStandard; ++n) {
@@ -96,8 +89,13 @@ TEST(NotationFastPath, ReadsEveryNearMissByTheGeneralRule) {
       changed[changed.size() / 2] = c;
       misses.push_back(changed);
     }
-    for (const std::string& miss : misses)
-      ASSERT_EQ(NotationReading(miss), ClassReading(miss)) << miss;
+    const auto disagreement =
+        std::find_if(misses.begin(), misses.end(), [](const std::string& miss) {
+          return NotationReading(miss) != ClassReading(miss);
+        });
+    if (disagreement != misses.end())
+      FAIL() << *disagreement << ": " << NotationReading(*disagreement)
+             << " against the class's " << ClassReading(*disagreement);
     for (const std::string& nul : {text + '\0', '\0' + text}) {
       const numeral::CReading reading = numeral::ReadNumeral(nul);
       ASSERT_EQ(reading.eError, numeral::ReadError::kNotNumeralCharacter)
@@ -121,10 +119,12 @@ TEST(NotationFastPath, RoomBoundHoldsTheExactRoom) {
            {LargeValues::kRepeatedM, LargeValues::kVinculum,
             LargeValues::kApostrophus}) {
         const CNotation notation{eLetters, eCase, eLarge};
-        for (const std::int32_t n : values)
-          ASSERT_GE(numeral::NumeralRoomBound(n, notation),
-                    numeral::NumeralRoom(n, notation))
-              << n;
+        const auto pShort =
+            std::find_if(values.begin(), values.end(), [&](std::int32_t n) {
+              return numeral::NumeralRoomBound(n, notation) <
+                     numeral::NumeralRoom(n, notation);
+            });
+        if (pShort != values.end()) FAIL() << *pShort;
       }
 }
 

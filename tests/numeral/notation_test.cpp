@@ -19,6 +19,7 @@
 #include "numeral/tessel.h"
 #include "reading_bound.h"
 #include "support/notations.h"
+#include "support/readings.h"
 
 namespace {
 
@@ -510,18 +511,8 @@ TEST(NotationReading, TakesTheSignsThatTheReaderTakes) {
   }
 }
 
-// The class's reader, as a value or a refusal, for comparison.
-std::string ClassReading(const std::string& text) {
-  try {
-    return std::to_string(CTessel::RomanToArabic(text.c_str()));
-  } catch (const CTessel::EBadRomanInputException&) {
-    return "refused";
-  }
-}
-std::string NotationReading(const std::string& text) {
-  const numeral::CReading reading = numeral::ReadNumeral(text);
-  return reading.Ok() ? std::to_string(reading.nValue) : "refused";
-}
+using readings::ClassReading;
+using readings::NotationReading;
 
 TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
   std::vector<std::string> texts{std::string(2'147'483, 'M') + "DCXLVII",
