@@ -1,9 +1,12 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
+
+#include "cli/messages.h"
+#include "cli/texts.h"
 
 namespace cli {
 namespace {
@@ -95,8 +98,6 @@ bool ShortOption(char cOption, Option& eOption) {
   }
 }
 
-constexpr std::string_view kTryHelp = "; try 'numeral --help'";
-
 // The long option that `argument` names in full or by an unambiguous
 // prefix; false, with `error` saying why, when it names none or several or
 // gives an option an argument.
@@ -119,14 +120,15 @@ bool LongOption(std::string_view argument, Option& eOption,
     candidates.append(" '").append(option.name).push_back('\'');
   }
   if (nMatches == 0) {
-    error = "unknown option " + Quote(argument) + std::string(kTryHelp);
+    error = std::string(texts::kUnknownOption) + Quote(argument) +
+            std::string(texts::kTryHelp);
   } else if (nMatches > 1) {
-    error = "option " + Quote(name) +
-            " is ambiguous; possibilities:" + candidates +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(name) +
+            std::string(texts::kAmbiguous) + candidates +
+            std::string(texts::kTryHelp);
   } else if (nEquals != std::string_view::npos) {
-    error = "option '" + std::string(pMatch->name) + "' takes no argument" +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(pMatch->name) +
+            std::string(texts::kTakesNoArgument) + std::string(texts::kTryHelp);
   } else {
     eOption = pMatch->eOption;
   }
@@ -169,15 +171,15 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (bKnown) Apply(eOption, parse);
     }
     if (!bKnown)
-      return UsageError("unknown option " + Quote(argument) +
-                        std::string(kTryHelp));
+      return UsageError(std::string(texts::kUnknownOption) + Quote(argument) +
+                        std::string(texts::kTryHelp));
   }
   if (parse.bToNumber && parse.bToRoman)
-    return UsageError("--to-number and --to-roman cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kDirectionsCombined) +
+                      std::string(texts::kTryHelp));
   if (parse.bVinculum && parse.bApostrophus)
-    return UsageError("--vinculum and --apostrophus cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kLargeValuesCombined) +
+                      std::string(texts::kTryHelp));
   CCommandLine& line = parse.line;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;

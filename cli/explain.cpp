@@ -1,4 +1,4 @@
-#include "explain.h"
+#include "cli/explain.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/answer.h"
+#include "cli/messages.h"
 #include "numeral/notation.h"
 
 namespace cli {
