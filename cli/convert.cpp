@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "decimal.h"
+#include "numeral/scratch_writer.h"
 
 namespace cli {
 namespace {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
-#include "fuzz_check.h"
+#include "cli/convert.h"
+#include "cli/token_reader.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
-#include "token_reader.h"
 
 namespace {
 
