@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/decimal.h"
+#include "numeral/scratch_writer.h"
 
 namespace cli {
 namespace {
