@@ -27,37 +27,40 @@ struct CText {
   }
 };
 
-// Appends digit `d` of a place whose one, five and ten are `cOne`,
-// `cFive` and `cTen`, as the subtractive form writes it.
-constexpr void AppendDigit(CText& text, int d, char cOne, char cFive,
-                           char cTen) {
+// Appends the digit whose subtractive pattern is `pattern` to a place
+// whose one, five and ten are `cOne`, `cFive` and `cTen`.
+constexpr void AppendDigit(CText& text, std::string_view pattern, char cOne,
+                           char cFive, char cTen) {
   const std::array<char, 3> characters = {cOne, cFive, cTen};
-  for (const char c : FormRule(numeral::Form::kSubtractive)
-                          .digits[static_cast<std::size_t>(d)])
-    text.Put(characters[PlaceCharacter(c)]);
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    text.Put(characters[PlaceCharacter(pattern[i])]);
 }
 
 // The texts below 1000 first, then each thousand's M before them: made
 // this way the tables take fewer steps than a compiler allows a constant
 // expression (clang's default is a million).
 constexpr std::array<CStandardText, kStandardEnd> MakeTexts() {
+  const auto& digits = FormRule(numeral::Form::kSubtractive).digits;
   std::array<CText, 1000> below{};
-  for (int n = 1; n < 1000; ++n) {
-    CText& text = below[static_cast<std::size_t>(n)];
-    AppendDigit(text, n / 100, UpperLetter(100), UpperLetter(500),
+  for (std::size_t n = 1; n < 1000; ++n) {
+    CText& text = below[n];
+    AppendDigit(text, digits[n / 100], UpperLetter(100), UpperLetter(500),
                 UpperLetter(1000));
-    AppendDigit(text, n / 10 % 10, UpperLetter(10), UpperLetter(50),
+    AppendDigit(text, digits[n / 10 % 10], UpperLetter(10), UpperLetter(50),
                 UpperLetter(100));
-    AppendDigit(text, n % 10, UpperLetter(1), UpperLetter(5), UpperLetter(10));
+    AppendDigit(text, digits[n % 10], UpperLetter(1), UpperLetter(5),
+                UpperLetter(10));
   }
+  const auto cThousand = static_cast<unsigned char>(UpperLetter(1000));
   std::array<CStandardText, kStandardEnd> texts{};
-  for (std::int32_t n = 1; n < kStandardEnd; ++n) {
-    CText text;
-    for (int i = 0; i < n / 1000; ++i) text.Put(UpperLetter(1000));
-    const CStandardText& rest = below[static_cast<std::size_t>(n % 1000)].bytes;
-    for (std::size_t i = 0; i < rest[15]; ++i)
-      text.Put(static_cast<char>(rest[i]));
-    texts[static_cast<std::size_t>(n)] = text.bytes;
+  for (std::size_t n = 1; n < kStandardEnd; ++n) {
+    CStandardText& text = texts[n];
+    const std::size_t nThousands = n / 1000;
+    for (std::size_t i = 0; i < nThousands; ++i) text[i] = cThousand;
+    const CStandardText& rest = below[n % 1000].bytes;
+    const std::size_t nRest = rest[15];
+    for (std::size_t i = 0; i < nRest; ++i) text[nThousands + i] = rest[i];
+    text[15] = static_cast<unsigned char>(nThousands + nRest);
   }
   return texts;
 }
