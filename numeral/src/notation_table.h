@@ -38,9 +38,12 @@ constexpr std::array<char32_t, 7> AsciiLetters(numeral::LetterCase eCase) {
 }
 constexpr std::array<char32_t, 7> NumberFormsLetters(
     numeral::LetterCase eCase) {
-  std::array<char32_t, 7> letters = kUnicodeLetters;
-  if (eCase == numeral::LetterCase::kLower)
-    for (char32_t& cLetter : letters) cLetter += kLowerCaseOffset;
+  const char32_t cOffset =
+      eCase == numeral::LetterCase::kLower ? kLowerCaseOffset : 0;
+  std::array<char32_t, 7> letters{};
+  std::transform(kUnicodeLetters.begin(), kUnicodeLetters.end(),
+                 letters.begin(),
+                 [cOffset](char32_t cLetter) { return cLetter + cOffset; });
   return letters;
 }
 
@@ -121,14 +124,17 @@ inline constexpr std::size_t kLettersCount = [] {
   return n;
 }();
 inline constexpr std::size_t kCaseCount = 2;  // upper and lower
-inline constexpr auto kLetterSetIndex = [] {
-  std::array<std::uint8_t, kLettersCount * kCaseCount> index{};
+inline constexpr std::size_t kLetterSetSlots = kLettersCount * kCaseCount;
+constexpr std::array<std::uint8_t, kLetterSetSlots> MakeLetterSetIndex() {
+  std::array<std::uint8_t, kLetterSetSlots> index{};
   for (std::size_t i = 0; i < kLetterSets.size(); ++i)
     index[static_cast<std::size_t>(kLetterSets[i].eLetters) * kCaseCount +
           static_cast<std::size_t>(kLetterSets[i].eCase)] =
         static_cast<std::uint8_t>(i);
   return index;
-}();
+}
+inline constexpr std::array<std::uint8_t, kLetterSetSlots> kLetterSetIndex =
+    MakeLetterSetIndex();
 constexpr std::size_t LetterSetIndex(const numeral::CNotation& notation) {
   return kLetterSetIndex[static_cast<std::size_t>(notation.eLetters) *
                              kCaseCount +

@@ -115,12 +115,16 @@ constexpr CLetterTables<kRoom> MakeLetterTables(const CLetterSet& set,
 
 // The tables of every letter set in one form, indexed by LetterSetIndex().
 template <numeral::Form eForm>
-inline constexpr auto kTables = [] {
-  std::array<CLetterTables<RoomOf(eForm)>, kLetterSets.size()> tables{};
-  for (std::size_t i = 0; i < kLetterSets.size(); ++i)
-    tables[i] = MakeLetterTables<RoomOf(eForm)>(kLetterSets[i], eForm);
+constexpr auto MakeTables() {
+  constexpr std::size_t kRoom = RoomOf(eForm);
+  constexpr std::size_t kSets = kLetterSets.size();
+  std::array<CLetterTables<kRoom>, kSets> tables{};
+  for (std::size_t i = 0; i < kSets; ++i)
+    tables[i] = MakeLetterTables<kRoom>(kLetterSets[i], eForm);
   return tables;
-}();
+}
+template <numeral::Form eForm>
+inline constexpr auto kTables = MakeTables<eForm>();
 
 inline constexpr CUtf8 kHundredThousand =
     EncodeUtf8(kHundredThousandForm.cCodePoint);
