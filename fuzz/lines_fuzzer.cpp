@@ -59,10 +59,8 @@ void CheckAnswer(const std::string& token, const std::string& answer,
   }
 }
 
-}  // namespace
-
-// The words of the chosen fields that convert, and their answers: each
-// answer converts back. Words as the oracle splits them, plainly.
+// Every word of the input that converts, and its answer: the answer
+// converts back. Words as a plain split gives them.
 void CheckAnswers(const std::string& input, const cli::CCommandLine& line,
                   std::size_t nMaxWord) {
   cli::CCommandLine one = line;
@@ -107,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                              : numeral::LetterCase::kUpper,
                          static_cast<numeral::LargeValues>(data[0] / 32 % 3)};
   const std::size_t nBlock = 1 + data[1] % 16;
-  const std::size_t nMaxWord = 1 + data[1] / 16 * 4;
+  const std::size_t nMaxWord = 1 + std::size_t{data[1]} / 16 * 4;
   constexpr const char* kFields[] = {"-", "1", "2", "1,3-", "-2", "2-3"};
   constexpr const char* kDelimiters[] = {"", ",", "\t", "\xc2\xb7"};
   std::string error;
