@@ -39,6 +39,7 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       fields_(line.fields),
       bAllFields_(line.fields.All()),
       delimiter_(line.delimiter),
+      bPlain_(line.fields.All() && line.delimiter.empty() && !line.bExplain),
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
@@ -122,14 +123,49 @@ bool CLineConverter::Word(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
     return Refuse(p, pEnd, std::move(error_));
+  return WriteAnswerAfter(p, pEnd, word);
+}
+
+bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
+  const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
+  if (!Convert(word, conversion_, answer_, error_))
+    return Refuse(p, pEnd, std::move(error_));
+  // The usual word: nothing before it is left to copy, and one byte
+  // follows it, which takes the place of the answer's line end and is
+  // copied with it. Otherwise what comes before the word, and the answer,
+  // in one room, a gap of a few bytes copied as eight, which the answer
+  // then overwrites. Figures: bench/README.md, "Writing a line back".
+  const auto nBefore = static_cast<std::size_t>(p - pCopy_);
+  if (nBefore == 0 && pEnd != pWindowEnd_) {
+    if (char* const pRoom =
+            output_.Room(AnswerRoomBound(answer_, conversion_.notation))) {
+      char* const pAnswerEnd = WriteAnswer(answer_, conversion_.notation, pRoom);
+      pAnswerEnd[-1] = *pEnd;
+      output_.Commit(pAnswerEnd);
+      pCopy_ = pEnd + 1;
+      return true;
+    }
+  } else if (nBefore <= 8 && pWindowEnd_ - pCopy_ >= 8) {
+    if (char* const pRoom = output_.Room(
+            8 + AnswerRoomBound(answer_, conversion_.notation))) {
+      std::memcpy(pRoom, pCopy_, 8);
+      output_.Commit(
+          WriteAnswer(answer_, conversion_.notation, pRoom + nBefore) - 1);
+      pCopy_ = pEnd;
+      return true;
+    }
+  }
+  return WriteAnswerAfter(p, pEnd, word);
+}
+
+bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
+                                      std::string_view word) {
   if (bExplain_) {
     block_.clear();
     AppendExplanation(word, conversion_, answer_, block_);
     out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
     return static_cast<bool>(out_);
   }
-  // What comes before the word, and the answer, in one room: the answer's
-  // line end gives way to the bytes that follow the word.
   const auto nBefore = static_cast<std::size_t>(p - pCopy_);
   if (char* const pRoom = output_.Room(
           nBefore + AnswerRoomBound(answer_, conversion_.notation))) {
@@ -154,10 +190,16 @@ bool CLineConverter::EndLine(const char* pAfter) {
 }
 
 std::size_t CLineConverter::Lines(std::string_view window, bool bFinal) {
+  return bPlain_ ? Scan<true>(window, bFinal) : Scan<false>(window, bFinal);
+}
+
+template <bool kPlain>
+std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
   const char* const pBegin = window.data();
   const char* const pEnd = pBegin + window.size();
   const char* p = pBegin;
   pCopy_ = pBegin;
+  pWindowEnd_ = pEnd;
   const auto Stop = [this] {
     pCopy_ = nullptr;
     return CLineReader::kStop;
@@ -167,6 +209,9 @@ std::size_t CLineConverter::Lines(std::string_view window, bool bFinal) {
     pCopy_ = nullptr;
     return static_cast<std::size_t>(pTaken - pBegin);
   };
+  // No word of a window of at most nMaxWord_ bytes is too long.
+  const bool bShortWindow = window.size() <= nMaxWord_;
+  const char cTerminator = cTerminator_;
   if (bInWord_) {
     bool bCut = false;
     p = WordEnd(p, pEnd, bFinal, bCut);
@@ -178,12 +223,18 @@ std::size_t CLineConverter::Lines(std::string_view window, bool bFinal) {
   }
   while (p != pEnd) {
     if (stops_.Contains(*p)) {
-      if (*p == cTerminator_) {
+      if (*p == cTerminator) {
         ++p;
-        if (!EndLine(p)) return Stop();
+        if constexpr (kPlain) {
+          // Every word converted, no delimiter: a line end matters only to
+          // the messages held for it.
+          if (!messages_.empty() && !EndLine(p)) return Stop();
+        } else {
+          if (!EndLine(p)) return Stop();
+        }
         continue;
       }
-      if (delimiter_.empty() || *p != delimiter_[0]) {
+      if (kPlain || *p != delimiter_[0]) {
         ++p;
         continue;
       }
@@ -196,6 +247,17 @@ std::size_t CLineConverter::Lines(std::string_view window, bool bFinal) {
         continue;
       }
       // Not the delimiter: the first byte of a word.
+    }
+    if constexpr (kPlain) {
+      // The stops are the separators and a line end below 0x21.
+      const char* const pWordEnd = stops_.FindLow(p, pEnd);
+      if ((pWordEnd != pEnd || bFinal) &&
+          (bShortWindow ||
+           static_cast<std::size_t>(pWordEnd - p) <= nMaxWord_)) {
+        if (!PlainWord(p, pWordEnd)) return Stop();
+        p = pWordEnd;
+        continue;
+      }
     }
     const std::uint64_t nField = delimiter_.empty() ? nField_ + 1 : nField_;
     const bool bChosen = delimiter_.empty()

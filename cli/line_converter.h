@@ -66,9 +66,18 @@ class CLineConverter {
   // may go on beyond it, past the window's end.
   const char* WordEnd(const char* p, const char* pEnd, bool bFinal,
                       bool& bCut) const noexcept;
+  // Lines() for each kind of run: kPlain when every word is converted,
+  // there is no delimiter and no --explain, the loop of the usual filter.
+  template <bool kPlain>
+  std::size_t Scan(std::string_view window, bool bFinal);
   // Converts the word [p, pEnd) and writes its answer (or its block), or
   // refuses it; false to stop.
   bool Word(const char* p, const char* pEnd);
+  // Word() for Scan<true>, with the fast ways of writing the answer.
+  bool PlainWord(const char* p, const char* pEnd);
+  // Word() once the word has converted: the block, or the answer after
+  // what comes before the word.
+  bool WriteAnswerAfter(const char* p, const char* pEnd, std::string_view word);
   // Counts a refusal whose message is `error`; the word stays where it
   // was, to be written back from pCopy_. False to stop: abort, after the
   // text before `pWord`, or the output failed.
@@ -87,6 +96,7 @@ class CLineConverter {
   CFieldList fields_;
   bool bAllFields_;
   std::string delimiter_;
+  bool bPlain_;  // every field, fields are words, no --explain
   char cTerminator_;
   CStopSet stops_;
   std::size_t nMaxWord_;
@@ -97,6 +107,7 @@ class CLineConverter {
   bool bChosen_ = false;      // with a delimiter: the field is converted
   bool bInWord_ = false;      // a word copied as it comes goes on
   const char* pCopy_ = nullptr;  // the start of what is still to be copied
+  const char* pWindowEnd_ = nullptr;
   bool bAnyRefused_ = false;
   std::vector<std::string> messages_;
   std::size_t nMessageBytes_ = 0;

@@ -34,31 +34,39 @@ class CStopSet {
     return stops_[static_cast<unsigned char>(c)];
   }
 
-  // The first byte of the set in [p, pEnd), or pEnd. When every byte of
-  // the set lies below 0x21, eight bytes are tested at a time: only a byte
-  // below 0x21 can be one, and (w - 0x21...) & ~w & 0x80... marks every
-  // such byte of a word w, and perhaps bytes above the first one that it
-  // marks, when w is read in little-endian order (the borrow runs upwards);
-  // each mark is looked up. Figures: bench/README.md, "Finding the end of a
-  // word".
+  // The first byte of the set in [p, pEnd), or pEnd.
   [[nodiscard]] const char* Find(const char* p,
                                  const char* pEnd) const noexcept {
-    if (bAllLow_) {
-      constexpr std::uint64_t kOnes = 0x0101010101010101;
-      for (; pEnd - p >= 8; p += 8) {
-        const std::uint64_t w = LittleEndian<8>(p);
-        for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
-             nMarks != 0; nMarks &= nMarks - 1) {
-          const char* const pMarked = p + std::countr_zero(nMarks) / 8;
-          if (Contains(*pMarked)) return pMarked;
-        }
+    return bAllLow_ ? FindLow(p, pEnd) : FindEach(p, pEnd);
+  }
+
+  // Find() for a set whose every byte lies below 0x21, eight bytes at a
+  // time: only a byte below 0x21 can be one, and (w - 0x21...) & ~w &
+  // 0x80... marks every such byte of a word w, and perhaps bytes above the
+  // first one that it marks, when w is read in little-endian order (the
+  // borrow runs upwards); each mark is looked up. Figures: bench/README.md,
+  // "Finding the end of a word".
+  [[nodiscard]] const char* FindLow(const char* p,
+                                    const char* pEnd) const noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    for (; pEnd - p >= 8; p += 8) {
+      const std::uint64_t w = LittleEndian<8>(p);
+      for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
+           nMarks != 0; nMarks &= nMarks - 1) {
+        const char* const pMarked = p + std::countr_zero(nMarks) / 8;
+        if (Contains(*pMarked)) return pMarked;
       }
     }
+    return FindEach(p, pEnd);
+  }
+
+ private:
+  [[nodiscard]] const char* FindEach(const char* p,
+                                     const char* pEnd) const noexcept {
     while (p != pEnd && !Contains(*p)) ++p;
     return p;
   }
 
- private:
   constexpr void Add(char c) {
     stops_[static_cast<unsigned char>(c)] = true;
     if (static_cast<unsigned char>(c) > 0x20) bAllLow_ = false;
