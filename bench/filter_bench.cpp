@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_to_end.h"
@@ -22,6 +23,17 @@ void Filter(benchmark::State& state, CWordFiles& files,
   const CWordPair& pair = files.Pair(direction.eSample, nWords);
   if (bGivenAnswers) command.push_back(direction.Answers(pair));
   RunToEnd(state, command, direction.Words(pair).c_str());
+  state.SetItemsProcessed(state.iterations() * nWords);
+}
+
+// Runs `command` on the integers laid out as `eLayout`; the floor is given
+// the file of their answers.
+void LaidFilter(benchmark::State& state, CWordFiles& files,
+                std::vector<std::string> command, Layout eLayout,
+                bool bGivenAnswers, std::int64_t nWords) {
+  const CWordPair& pair = files.Laid(eLayout, nWords);
+  if (bGivenAnswers) command.push_back(pair.numerals);
+  RunToEnd(state, command, pair.integers.c_str());
   state.SetItemsProcessed(state.iterations() * nWords);
 }
 
@@ -65,6 +77,37 @@ void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
     Register("BM_Filter_Floor_" + name, {FLOOR_FILTER_PROGRAM}, direction,
              true);
   }
+  // Several words a line, and one column of five converted, beside the
+  // floor and cut, which writes only the column.
+  const auto RegisterLaid = [&files, nWords](
+                                const std::string& name,
+                                const std::vector<std::string>& command,
+                                Layout eLayout, bool bGivenAnswers = false) {
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&files, command, eLayout, bGivenAnswers,
+                                  nWords](benchmark::State& state) {
+                                   LaidFilter(state, files, command, eLayout,
+                                              bGivenAnswers, nWords);
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  };
+  const std::pair<const char*, Layout> kLaid[] = {
+      {"TenSpaced", Layout::kTenSpaced},
+      {"TenWithRuns", Layout::kTenWithRuns}};
+  for (const auto& [szName, eLayout] : kLaid) {
+    RegisterLaid(std::string("BM_Lines_Numeral_") + szName, {numeral},
+                 eLayout);
+    RegisterLaid(std::string("BM_Lines_Floor_") + szName,
+                 {FLOOR_FILTER_PROGRAM}, eLayout, true);
+  }
+  RegisterLaid("BM_Lines_Numeral_Csv", {numeral, "-d,", "--field=3"},
+               Layout::kCsv);
+  RegisterLaid("BM_Lines_Floor_Csv", {FLOOR_FILTER_PROGRAM}, Layout::kCsv,
+               true);
+  RegisterLaid("BM_Lines_Cut_Csv", {"/usr/bin/cut", "-d,", "-f3"},
+               Layout::kCsv);
+
   // sh runs "cat | PROGRAM", with the program's name as $0.
   const auto ThroughPipe = [](const std::string& program) {
     return std::vector<std::string>{"/bin/sh", "-c", "cat | \"$0\"", program};

@@ -34,33 +34,54 @@ class CStopSet {
     return stops_[static_cast<unsigned char>(c)];
   }
 
-  // The first byte of the set in [p, pEnd), or pEnd.
+  // The first byte of the set in [p, pEnd), or pEnd. While every byte of
+  // the set but at most one lies below 0x21, eight bytes are tested at a
+  // time: (w - 0x21...) & ~w & 0x80... marks every byte below 0x21 of a
+  // word w, and perhaps bytes above the first one that it marks, when w is
+  // read in little-endian order (the borrow runs upwards); the same test
+  // of w ^ (c * 0x01...) for 0x01 marks every byte c; each mark is looked
+  // up. Figures: bench/README.md, "Finding the end of a word".
   [[nodiscard]] const char* Find(const char* p,
                                  const char* pEnd) const noexcept {
-    return bAllLow_ ? FindLow(p, pEnd) : FindEach(p, pEnd);
+    if (nHigh_ == 0) return FindLow(p, pEnd);
+    if (nHigh_ > 1) return FindEach(p, pEnd);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    const std::uint64_t nHigh = kOnes * static_cast<unsigned char>(cHigh_);
+    for (; pEnd - p >= 8; p += 8) {
+      const std::uint64_t w = LittleEndian<8>(p);
+      const std::uint64_t x = w ^ nHigh;
+      if (const char* const pFound =
+              Marked(p, ((w - 0x21 * kOnes) & ~w & (0x80 * kOnes)) |
+                            ((x - kOnes) & ~x & (0x80 * kOnes))))
+        return pFound;
+    }
+    return FindEach(p, pEnd);
   }
 
-  // Find() for a set whose every byte lies below 0x21, eight bytes at a
-  // time: only a byte below 0x21 can be one, and (w - 0x21...) & ~w &
-  // 0x80... marks every such byte of a word w, and perhaps bytes above the
-  // first one that it marks, when w is read in little-endian order (the
-  // borrow runs upwards); each mark is looked up. Figures: bench/README.md,
-  // "Finding the end of a word".
+  // Find() for a set whose every byte lies below 0x21.
   [[nodiscard]] const char* FindLow(const char* p,
                                     const char* pEnd) const noexcept {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     for (; pEnd - p >= 8; p += 8) {
       const std::uint64_t w = LittleEndian<8>(p);
-      for (std::uint64_t nMarks = (w - 0x21 * kOnes) & ~w & (0x80 * kOnes);
-           nMarks != 0; nMarks &= nMarks - 1) {
-        const char* const pMarked = p + std::countr_zero(nMarks) / 8;
-        if (Contains(*pMarked)) return pMarked;
-      }
+      if (const char* const pFound =
+              Marked(p, (w - 0x21 * kOnes) & ~w & (0x80 * kOnes)))
+        return pFound;
     }
     return FindEach(p, pEnd);
   }
 
  private:
+  // The first marked byte of the eight at `p` that is in the set, or null.
+  [[nodiscard]] const char* Marked(const char* p,
+                                   std::uint64_t nMarks) const noexcept {
+    for (; nMarks != 0; nMarks &= nMarks - 1) {
+      const char* const pMarked = p + std::countr_zero(nMarks) / 8;
+      if (Contains(*pMarked)) return pMarked;
+    }
+    return nullptr;
+  }
+
   [[nodiscard]] const char* FindEach(const char* p,
                                      const char* pEnd) const noexcept {
     while (p != pEnd && !Contains(*p)) ++p;
@@ -68,14 +89,19 @@ class CStopSet {
   }
 
   constexpr void Add(char c) {
+    if (stops_[static_cast<unsigned char>(c)]) return;
     stops_[static_cast<unsigned char>(c)] = true;
-    if (static_cast<unsigned char>(c) > 0x20) bAllLow_ = false;
+    if (static_cast<unsigned char>(c) > 0x20) {
+      cHigh_ = c;
+      ++nHigh_;
+    }
   }
 
   // A table rather than comparisons one by one: bench/README.md, "Finding
   // the end of a word".
   std::array<bool, 256> stops_{};
-  bool bAllLow_ = true;
+  int nHigh_ = 0;    // bytes of the set above 0x20
+  char cHigh_ = 0;  // the last of them
 };
 
 }  // namespace cli

@@ -14,7 +14,8 @@ namespace {
 
 TEST(StopSet, FindsEveryStopAfterEveryOtherByteAtEveryPlace) {
   using namespace std::string_view_literals;
-  for (const std::string_view extra : {""sv, "\0"sv, ","sv, "\xc2"sv}) {
+  for (const std::string_view extra :
+       {""sv, "\0"sv, ","sv, "\xc2"sv, "\x80"sv, "\xff"sv, ",;"sv}) {
     const cli::CStopSet stops(extra);
     std::string all(cli::kSeparators);
     all += extra;
