@@ -3,14 +3,15 @@
 #
 #   cmake -DPROGRAM=<program> -DWORK=<scratch dir>
 #         [-DARGS=<file, one argument a line>]
-#         [-DINPUT=<file>|closed|directory|endless:<line>]
+#         [-DINPUT=<file>|closed|directory|endless:<line>|piped:<file>]
 #         [-DOUTPUT=captured|full|closed|early-reader] [-DIGNORE_SIGPIPE=ON]
 #         [-DPREFIX=<file>] [-DEXPECTED=<file>] [-DEXPECTED_ERR=<file>]
 #         [-DEXPECTED_STATUS=<n>] [-DLAUNCHER=<tool;args>] [-DANY_REASON=ON]
 #         -P RunGolden.cmake
 #
-# Standard input is a file (default /dev/null), closed, a directory, or
-# `endless:LINE`, the line repeated for ever (yes LINE). Standard output is
+# Standard input is a file (default /dev/null), closed, a directory,
+# `endless:LINE`, the line repeated for ever (yes LINE), or `piped:FILE`,
+# the file through a pipe (cat FILE |). Standard output is
 # captured and must be PREFIX followed by EXPECTED; or it is /dev/full,
 # closed, or a pipe whose reader leaves after 64 bytes, and is then not
 # compared. Standard error must equal EXPECTED_ERR (empty when not given) and
@@ -104,6 +105,11 @@ elseif(INPUT MATCHES "^endless:(.*)$")
   set(in_redirect "")
   set(INPUT "${CMAKE_MATCH_1}")
 else()
+  if(INPUT MATCHES "^piped:(.*)$")
+    set(feeder "cat \"$in\" | ")
+    set(in_redirect "")
+    set(INPUT "${CMAKE_MATCH_1}")
+  endif()
   uses_repeats(repeats "${INPUT}")
   if(repeats)
     read_golden(input "${INPUT}")
