@@ -126,7 +126,7 @@ bool CLineConverter::Word(const char* p, const char* pEnd) {
   return WriteAnswerAfter(p, pEnd, word);
 }
 
-bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
+inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
     return Refuse(p, pEnd, std::move(error_));
