@@ -67,7 +67,9 @@ class CLineConverter {
   const char* WordEnd(const char* p, const char* pEnd, bool bFinal,
                       bool& bCut) const noexcept;
   // Lines() for each kind of run: kPlain when every word is converted,
-  // there is no delimiter and no --explain, the loop of the usual filter.
+  // there is no delimiter and no --explain, the loop of the usual filter,
+  // which then neither counts fields nor looks for a delimiter. Figures:
+  // bench/README.md, "The usual filter's loop".
   template <bool kPlain>
   std::size_t Scan(std::string_view window, bool bFinal);
   // Converts the word [p, pEnd) and writes its answer (or its block), or

@@ -97,8 +97,6 @@ class CStopSet {
     }
   }
 
-  // A table rather than comparisons one by one: bench/README.md, "Finding
-  // the end of a word".
   std::array<bool, 256> stops_{};
   int nHigh_ = 0;    // bytes of the set above 0x20
   char cHigh_ = 0;  // the last of them
