@@ -44,19 +44,22 @@ void OneShot(benchmark::State& state, const std::vector<std::string>& command) {
 }  // namespace
 
 void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
-  const auto Register =
-      [&files, nWords](
-          const std::string& name, const std::vector<std::string>& command,
-          const CDirection& direction, bool bGivenAnswers = false) {
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [&files, command, direction, bGivenAnswers,
-                                      nWords](benchmark::State& state) {
-                                       Filter(state, files, command, direction,
-                                              bGivenAnswers, nWords);
-                                     })
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-      };
+  // A whole-program benchmark, in wall-clock milliseconds.
+  const auto RegisterRun = [](const std::string& name, auto body) {
+    benchmark::RegisterBenchmark(name.c_str(), body)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  };
+  const auto Register = [&files, nWords, RegisterRun](
+                            const std::string& name,
+                            const std::vector<std::string>& command,
+                            const CDirection& direction,
+                            bool bGivenAnswers = false) {
+    RegisterRun(name, [&files, command, direction, bGivenAnswers,
+                       nWords](benchmark::State& state) {
+      Filter(state, files, command, direction, bGivenAnswers, nWords);
+    });
+  };
   const std::string numeral = NUMERAL_PROGRAM;
   const std::string c = C_FILTER_PROGRAM;
   for (const CDirection& direction : kDirections) {
@@ -79,18 +82,14 @@ void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
   }
   // Several words a line, and one column of five converted, beside the
   // floor and cut, which writes only the column.
-  const auto RegisterLaid = [&files, nWords](
+  const auto RegisterLaid = [&files, nWords, RegisterRun](
                                 const std::string& name,
                                 const std::vector<std::string>& command,
                                 Layout eLayout, bool bGivenAnswers = false) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [&files, command, eLayout, bGivenAnswers,
-                                  nWords](benchmark::State& state) {
-                                   LaidFilter(state, files, command, eLayout,
-                                              bGivenAnswers, nWords);
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+    RegisterRun(name, [&files, command, eLayout, bGivenAnswers,
+                       nWords](benchmark::State& state) {
+      LaidFilter(state, files, command, eLayout, bGivenAnswers, nWords);
+    });
   };
   const std::pair<const char*, Layout> kLaid[] = {
       {"TenSpaced", Layout::kTenSpaced},
