@@ -16,9 +16,10 @@ CLineReader::CLineReader(int nFd, char cTerminator, std::size_t nBlock,
 
 CLineReader::Fill CLineReader::Read() {
   const std::size_t nKept = nEnd_ - nStart_;
-  // A window grows only while a transformer holds back a long word; it
-  // doubles, so that a word is moved a few times, not once a block.
-  if (nCapacity_ - nKept < nBlock_ && nCapacity_ < nMaxWindow_) {
+  // A window grows only while a transformer holds back a long word, one
+  // that fills half of it; it doubles, so that a word is moved a few
+  // times, not once a block.
+  if (nKept > nCapacity_ / 2 && nCapacity_ < nMaxWindow_) {
     const std::size_t nCapacity = std::min(nCapacity_ * 2, nMaxWindow_);
     auto buffer = std::make_unique<char[]>(nCapacity);
     std::copy(buffer_.get() + nStart_, buffer_.get() + nEnd_, buffer.get());
