@@ -12,12 +12,12 @@
 #include <ostream>
 #include <string>
 
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
 #include "cli/command_line.h"
 #include "cli/line_converter.h"
 #include "cli/line_io.h"
 #include "io/fd_streams.h"
-#include "sized_benchmarks.h"
-#include "word_files.h"
 
 namespace {
 

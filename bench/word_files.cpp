@@ -1,4 +1,4 @@
-#include "word_files.h"
+#include "bench/word_files.h"
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/messages.h"
+#include "cli/texts.h"
 #include "numeral/notation.h"
 
 namespace cli {
@@ -93,7 +95,6 @@ struct CParse {
   bool bFieldsChosen = false;  // --field, --delimiter or --header
 };
 
-constexpr std::string_view kTryHelp = "; try 'numeral --help'";
 
 // Applies the option's argument; false, with `error` set, when it is not
 // one the option takes.
@@ -112,8 +113,9 @@ bool ApplyArgument(Option eOption, std::string_view name,
         line.eInvalid = pMode->eInvalid;
         return true;
       }
-      error = "invalid argument " + Quote(argument) + " for '" +
-              std::string(name) + "'; valid arguments are";
+      error = std::string(texts::kInvalidArgument) + Quote(argument) +
+              std::string(texts::kFor) + Quote(name) +
+              std::string(texts::kValidArguments);
       for (const CInvalidMode& mode : kInvalidModes)
         error.append(" '").append(mode.name).push_back('\'');
       return false;
@@ -131,7 +133,7 @@ bool ApplyArgument(Option eOption, std::string_view name,
         line.delimiter = argument;
         return true;
       }
-      error = "the delimiter must be one character, not " + Quote(argument);
+      error = std::string(texts::kDelimiterNotOneCharacter) + Quote(argument);
       return false;
     }
     case Option::kHeader: {
@@ -144,8 +146,8 @@ bool ApplyArgument(Option eOption, std::string_view name,
         line.nHeaderLines = nLines;
         return true;
       }
-      error = "invalid header value " + Quote(argument) +
-              ": give a number of lines, 1 or more";
+      error = std::string(texts::kInvalidHeader) + Quote(argument) +
+              std::string(texts::kHeaderLines);
       return false;
     }
     default: return true;
@@ -215,15 +217,16 @@ bool LongOption(std::string_view argument, const CLongOption*& pOption,
     candidates.append(" '").append(option.name).push_back('\'');
   }
   if (nMatches == 0) {
-    error = "unknown option " + Quote(argument) + std::string(kTryHelp);
+    error = std::string(texts::kUnknownOption) + Quote(argument) +
+            std::string(texts::kTryHelp);
   } else if (nMatches > 1) {
-    error = "option " + Quote(name) +
-            " is ambiguous; possibilities:" + candidates +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(name) +
+            std::string(texts::kAmbiguous) + candidates +
+            std::string(texts::kTryHelp);
   } else if (nEquals != std::string_view::npos &&
              pMatch->eArgument == Argument::kNone) {
-    error = "option '" + std::string(pMatch->name) + "' takes no argument" +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(pMatch->name) +
+            std::string(texts::kTakesNoArgument) + std::string(texts::kTryHelp);
   } else {
     pOption = pMatch;
   }
@@ -231,8 +234,8 @@ bool LongOption(std::string_view argument, const CLongOption*& pOption,
 }
 
 std::string MissingArgument(std::string_view name) {
-  return "option '" + std::string(name) + "' requires an argument" +
-         std::string(kTryHelp);
+  return std::string(texts::kOption) + Quote(name) +
+         std::string(texts::kRequiresArgument) + std::string(texts::kTryHelp);
 }
 
 CCommandLine UsageError(std::string message) {
@@ -265,12 +268,12 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (nEquals != std::string_view::npos) {
         if (!ApplyArgument(pOption->eOption, pOption->name,
                            argument.substr(nEquals + 1), parse, error))
-          return UsageError(error + std::string(kTryHelp));
+          return UsageError(error + std::string(texts::kTryHelp));
       } else if (pOption->eArgument == Argument::kRequired) {
         if (++i == argc) return UsageError(MissingArgument(pOption->name));
         if (!ApplyArgument(pOption->eOption, pOption->name, argv[i], parse,
                            error))
-          return UsageError(error + std::string(kTryHelp));
+          return UsageError(error + std::string(texts::kTryHelp));
       } else {
         Apply(pOption->eOption, parse);
       }
@@ -281,8 +284,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     for (std::size_t j = 1; j < argument.size(); ++j) {
       Option eOption{};
       if (!ShortOption(argument[j], eOption))
-        return UsageError("unknown option " + Quote(argument) +
-                          std::string(kTryHelp));
+        return UsageError(std::string(texts::kUnknownOption) +
+                          Quote(argument) + std::string(texts::kTryHelp));
       if (eOption != Option::kDelimiter) {
         Apply(eOption, parse);
         continue;
@@ -293,21 +296,19 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
         delimiter = argv[i];
       }
       if (!ApplyArgument(eOption, "-d", delimiter, parse, error))
-        return UsageError(error + std::string(kTryHelp));
+        return UsageError(error + std::string(texts::kTryHelp));
       break;
     }
   }
   if (parse.bFieldsChosen && !parse.line.values.empty())
-    return UsageError(
-        "--field, --delimiter and --header choose what is read from standard "
-        "input, and cannot be given with values" +
-        std::string(kTryHelp));
+    return UsageError(std::string(texts::kFieldsWithValues) +
+                      std::string(texts::kTryHelp));
   if (parse.bToNumber && parse.bToRoman)
-    return UsageError("--to-number and --to-roman cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kDirectionsCombined) +
+                      std::string(texts::kTryHelp));
   if (parse.bVinculum && parse.bApostrophus)
-    return UsageError("--vinculum and --apostrophus cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kLargeValuesCombined) +
+                      std::string(texts::kTryHelp));
   CCommandLine& line = parse.line;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/convert.h"
 #include "cli/field_list.h"
-#include "convert.h"
 
 namespace cli {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/messages.h"
+#include "cli/texts.h"
+
 namespace cli {
 namespace {
 
@@ -14,11 +17,12 @@ bool ReadField(std::string_view digits, std::uint64_t& nField,
       std::from_chars(digits.data(), digits.data() + digits.size(), nField);
   if (eError != std::errc{} || pEnd != digits.data() + digits.size() ||
       nField == UINT64_MAX) {
-    error = "field number '" + std::string(digits) + "' is too large";
+    error = std::string(texts::kFieldNumber) + Quote(digits) +
+            std::string(texts::kTooLarge);
     return false;
   }
   if (nField == 0) {
-    error = "fields are numbered from 1";
+    error = texts::kFieldsFromOne;
     return false;
   }
   return true;
@@ -47,22 +51,22 @@ bool CFieldList::Parse(std::string_view text, CFieldList& list,
                                       : item.substr(nDash + 1);
     CRange range{1, kLast};
     if (item.empty()) {
-      error = "the field list has an empty item";
+      error = texts::kEmptyFieldItem;
       return false;
     }
     if ((!first.empty() && !AllDigits(first)) ||
         (!last.empty() && !AllDigits(last)) ||
         (nDash != std::string_view::npos &&
          item.find('-', nDash + 1) != std::string_view::npos)) {
-      error = "invalid field range '" + std::string(item) +
-              "': use N, N-, N-M, -M or -";
+      error = std::string(texts::kInvalidFieldRange) + Quote(item) +
+              std::string(texts::kFieldRangeForms);
       return false;
     }
     if ((!first.empty() && !ReadField(first, range.nFirst, error)) ||
         (!last.empty() && !ReadField(last, range.nLast, error)))
       return false;
     if (range.nLast < range.nFirst) {
-      error = "invalid decreasing range '" + std::string(item) + "'";
+      error = std::string(texts::kDecreasingRange) + Quote(item);
       return false;
     }
     ranges.push_back(range);

@@ -5,13 +5,16 @@
 #include <cstring>
 #include <utility>
 
+#include "cli/answer.h"
+#include "cli/explain.h"
 #include "cli/line_io.h"
-#include "explain.h"
+#include "cli/messages.h"
+#include "cli/texts.h"
+#include "io/report_error.h"
 
 namespace cli {
 namespace {
 
-constexpr std::string_view kProgram = "numeral";
 // Messages held back for the end of a line, at most: a line of a
 // gigabyte of refused words keeps memory bounded too.
 constexpr std::size_t kMaxMessageBytes = 4096;
@@ -25,8 +28,8 @@ CStopSet StopsOf(const CCommandLine& line) {
 }
 
 std::string TooLong(std::string_view word, std::size_t nMaxWord) {
-  return Quote(word) + " is too long: more than " + std::to_string(nMaxWord) +
-         " bytes";
+  return Refusal(word, std::string(texts::kTooLong) + std::to_string(nMaxWord) +
+                           std::string(texts::kBytes));
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ bool CLineConverter::WriteMessages() {
   out_.flush();
   if (!out_) return false;
   for (const std::string& message : messages_)
-    io::ReportError(kProgram, message);
+    io::ReportError(texts::kProgram, message);
   messages_.clear();
   nMessageBytes_ = 0;
   return true;

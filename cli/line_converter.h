@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/convert.h"
 #include "cli/separators.h"
-#include "convert.h"
 #include "io/fd_streams.h"
 
 namespace cli {

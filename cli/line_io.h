@@ -36,6 +36,7 @@
 #include <string_view>
 
 #include "io/fd_streams.h"
+#include "io/system.h"
 
 namespace cli {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cli/convert.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
 #include "support/line_path.h"
 

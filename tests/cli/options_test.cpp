@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/separators.h"
-#include "command_line.h"
 #include "support/run_program.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/answer.h"
 #include "cli/command_line.h"
 #include "cli/convert.h"
 #include "cli/line_converter.h"
