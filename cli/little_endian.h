@@ -1,5 +1,5 @@
 // The little-endian loads of numeral/src/byte_loads.h, the one home of
-// them, under the name that cli/token_reader.h uses.
+// them, under the name that cli/separators.h uses.
 #ifndef CLI_LITTLE_ENDIAN_H
 #define CLI_LITTLE_ENDIAN_H
 

@@ -19,24 +19,32 @@ inline constexpr std::string_view kProgram = "numeral";
 inline constexpr std::string_view kHelp =
     R"(Usage: numeral [OPTION]... [VALUE]...
 Convert each VALUE between Roman numerals and integers, one answer a line.
-With no VALUE, convert the words of standard input until it ends.
+With no VALUE, convert the words of standard input in place, line by line.
 
   -n, --to-number    read every value as a numeral; 1 and 5 stand for I and V
   -r, --to-roman     take every value as an integer
-  -s, --strict       accept a numeral only as numeral writes its value in the
-                     form the options choose, in any notation and case:
-                     VIII, viii, I̅V̅ or Mↁ, not IIX, Viii or Ⅷ; and IIII, not
-                     IV, with --additive
-  -e, --explain      show how each answer comes about: a block of lines that
-                     ends with the answer's line and an empty line
+  -s, --strict       accept a numeral only as numeral writes its value: this
+                     catches typos (read leniently, MCMCIV is 2004)
+  -e, --explain      show how each answer comes about, a block for each word
       --additive     write every place additively: 4 IIII, 9 VIIII, 90 LXXXX
       --lower        write numerals in lower case
       --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
-      --vinculum     write the thousands from 4000 up with a bar over them:
-                     12345 gives X̅I̅I̅CCCXLV
+      --vinculum     write thousands from 4000 up with a bar: 12345 X̅I̅I̅CCCXLV
       --apostrophus  write thousands with ↁ ↂ ↇ ↈ: 40000 gives ↂↇ
+      --field=FIELDS convert only these fields, as cut lists them (2, 1,3-5,
+                     4-, -); every field by default, where numfmt takes 1
+  -d, --delimiter=X  a field ends at the character X, not at blanks
+      --header[=N]   write the first N lines (1) as they are
+      --invalid=MODE for a refused word: abort, or keep it in place and fail
+                     (the default, status 1), warn (status 0) or ignore
+  -z, --zero-terminated  lines end in NUL, not LF
   -h, --help         show this help and exit
       --version      show the version and exit
+
+A word is a run of bytes between blanks, tabs, LF, vertical tabs, form feeds
+and CR. Every byte that is not a converted word is written as it came, and a
+line goes out for each line in. Quoted CSV is not read: a delimiter inside
+quotes still ends a field, as with cut and numfmt.
 
 A value made of an optional sign (+, - or U+2212) and decimal digits is an
 integer and is written as a numeral (2026 gives MMXXVI); any other value is
@@ -61,12 +69,15 @@ For example, numeral --explain IIX writes
 
 Long options may be abbreviated to any unambiguous prefix (--vinc).
 A lone '-' is a value, refused as a sign alone; it never means standard
-input. A word of '-' and then a digit, a numeral letter, N or a character
-beyond ASCII is a value too: -V is the numeral -5 (the option is
+input. A word of '-' and then a digit, a numeral letter but d, N or a
+character beyond ASCII is a value too: -V is the numeral -5 (the option is
 --version), -m is -1000 and -15 is an integer. '--' ends the options.
+--field, --delimiter and --header choose what is read from standard input,
+and cannot be given with values.
 
-Exit status: 0 when every value was converted, 1 when one was not or when
-reading or writing failed, 2 for a usage error.
+Exit status: 0 when every value was converted (or with --invalid=warn or
+ignore), 1 when one was not or when reading or writing failed, 2 for a usage
+error.
 The full rules of reading and writing: man numeral.
 )";
 
@@ -86,6 +97,29 @@ inline constexpr std::string_view kDirectionsCombined =
     "--to-number and --to-roman cannot be combined";
 inline constexpr std::string_view kLargeValuesCombined =
     "--vinculum and --apostrophus cannot be combined";
+inline constexpr std::string_view kRequiresArgument = " requires an argument";
+inline constexpr std::string_view kInvalidArgument = "invalid argument ";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kValidArguments = "; valid arguments are";
+inline constexpr std::string_view kDelimiterNotOneCharacter =
+    "the delimiter must be one character, not ";
+inline constexpr std::string_view kInvalidHeader = "invalid header value ";
+inline constexpr std::string_view kHeaderLines =
+    ": give a number of lines, 1 or more";
+inline constexpr std::string_view kFieldsWithValues =
+    "--field, --delimiter and --header choose what is read from standard "
+    "input, and cannot be given with values";
+
+// What is wrong with a field list, after the option's name.
+inline constexpr std::string_view kEmptyFieldItem =
+    "the field list has an empty item";
+inline constexpr std::string_view kInvalidFieldRange = "invalid field range ";
+inline constexpr std::string_view kFieldRangeForms =
+    ": use N, N-, N-M, -M or -";
+inline constexpr std::string_view kFieldsFromOne = "fields are numbered from 1";
+inline constexpr std::string_view kFieldNumber = "field number ";
+inline constexpr std::string_view kTooLarge = " is too large";
+inline constexpr std::string_view kDecreasingRange = "invalid decreasing range ";
 
 // Why a word was refused; all but the first follow the quoted word.
 inline constexpr std::string_view kEmptyWord =
