@@ -196,8 +196,8 @@ std::string PieceNote(const CWritingStep& step) {
            Grouped(ValueOf(characters[0]));
   std::vector<std::string> notes;
   if (step.nTimes > 1) {
-    notes.push_back(std::to_string(step.nTimes) + " " + std::string(kTimes) +
-                    " " + Grouped(ValueOf(step.text)));
+    notes.push_back(Grouped(static_cast<std::int64_t>(step.nTimes)) + " " +
+                    std::string(kTimes) + " " + Grouped(ValueOf(step.text)));
   } else if (characters.size() > 1) {
     std::string sum;
     for (const std::string_view character : characters)
