@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +16,7 @@ enum class Option {
   kStrict,
   kExplain,
   kAdditive,
+  kConcise,
   kLower,
   kUnicode,
   kVinculum,
@@ -25,11 +28,13 @@ enum class Option {
 struct CLongOption {
   std::string_view name;
   Option eOption;
+  bool bTakesArgument = false;  // optional, after '='
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 11> kLongOptions = {{
+constexpr std::array<CLongOption, 12> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
+    {"--concise", Option::kConcise, true},
     {"--explain", Option::kExplain},
     {"--help", Option::kHelp},
     {"--lower", Option::kLower},
@@ -53,9 +58,20 @@ bool IsValue(std::string_view argument) {
          static_cast<unsigned char>(argument[1]) >= 0x80;
 }
 
+// The forms of --concise=N, by N: the spreadsheets' form numbers, 0 the
+// classic form.
+constexpr std::array<numeral::Form, 5> kConciseForms = {
+    numeral::Form::kSubtractive, numeral::Form::kConcise1,
+    numeral::Form::kConcise2, numeral::Form::kConcise3,
+    numeral::Form::kConcise4};
+constexpr std::size_t kConciseAlone = 4;  // --concise with no form
+
 // The state that the options build up.
 struct CParse {
   CCommandLine line;
+  bool bAdditive = false;
+  bool bConcise = false;
+  numeral::Form eConciseForm = numeral::Form::kSubtractive;
   bool bToNumber = false;
   bool bToRoman = false;
   bool bVinculum = false;
@@ -71,7 +87,8 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
     case Option::kExplain: parse.line.bExplain = true; break;
-    case Option::kAdditive: notation.eForm = numeral::Form::kAdditive; break;
+    case Option::kAdditive: parse.bAdditive = true; break;
+    case Option::kConcise: parse.bConcise = true; break;
     case Option::kLower: notation.eCase = numeral::LetterCase::kLower; break;
     case Option::kUnicode:
       notation.eLetters = numeral::Letters::kUnicode;
@@ -97,11 +114,31 @@ bool ShortOption(char cOption, Option& eOption) {
 
 constexpr std::string_view kTryHelp = "; try 'numeral --help'";
 
+// The form that --concise's argument names, if it has one: one digit from
+// 0 to 4; false, with `error` saying why, for any other.
+bool ConciseForm(std::optional<std::string_view> argument,
+                 numeral::Form& eForm, std::string& error) {
+  std::size_t nForm = kConciseAlone;
+  if (argument) {
+    nForm = argument->size() == 1
+                ? static_cast<unsigned char>((*argument)[0] - '0')
+                : kConciseForms.size();
+    if (nForm >= kConciseForms.size()) {
+      error = "option '--concise' takes a form from 0 to 4, not " +
+              Quote(*argument) + std::string(kTryHelp);
+      return false;
+    }
+  }
+  eForm = kConciseForms[nForm];
+  return true;
+}
+
 // The long option that `argument` names in full or by an unambiguous
-// prefix; false, with `error` saying why, when it names none or several or
-// gives an option an argument.
+// prefix, and what follows its '=', if there is one; false, with
+// `error` saying why, when it names none or several or gives an option an
+// argument that it does not take.
 bool LongOption(std::string_view argument, Option& eOption,
-                std::string& error) {
+                std::optional<std::string_view>& value, std::string& error) {
   const std::size_t nEquals = argument.find('=');
   const std::string_view name = argument.substr(0, nEquals);
   std::string candidates;
@@ -124,11 +161,13 @@ bool LongOption(std::string_view argument, Option& eOption,
     error = "option " + Quote(name) +
             " is ambiguous; possibilities:" + candidates +
             std::string(kTryHelp);
-  } else if (nEquals != std::string_view::npos) {
+  } else if (nEquals != std::string_view::npos && !pMatch->bTakesArgument) {
     error = "option '" + std::string(pMatch->name) + "' takes no argument" +
             std::string(kTryHelp);
   } else {
     eOption = pMatch->eOption;
+    if (nEquals != std::string_view::npos)
+      value = argument.substr(nEquals + 1);
   }
   return error.empty();
 }
@@ -158,7 +197,11 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     Option eOption{};
     if (argument.starts_with("--")) {
       std::string error;
-      if (!LongOption(argument, eOption, error)) return UsageError(error);
+      std::optional<std::string_view> value;
+      if (!LongOption(argument, eOption, value, error) ||
+          (eOption == Option::kConcise &&
+           !ConciseForm(value, parse.eConciseForm, error)))
+        return UsageError(error);
       Apply(eOption, parse);
       continue;
     }
@@ -178,7 +221,12 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (parse.bVinculum && parse.bApostrophus)
     return UsageError("--vinculum and --apostrophus cannot be combined" +
                       std::string(kTryHelp));
+  if (parse.bConcise && parse.bAdditive)
+    return UsageError("--concise and --additive cannot be combined" +
+                      std::string(kTryHelp));
   CCommandLine& line = parse.line;
+  if (parse.bAdditive) line.conversion.notation.eForm = numeral::Form::kAdditive;
+  if (parse.bConcise) line.conversion.notation.eForm = parse.eConciseForm;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;
   if (parse.bVinculum)

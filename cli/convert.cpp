@@ -92,26 +92,6 @@ bool ReadInteger(std::string_view token, const numeral::CSign& sign,
   return true;
 }
 
-// Strict reading: the token must be a text that numeral writes in the form
-// `eForm`; the message gives the one in ASCII upper case.
-bool IsStandardForm(std::string_view token, std::int32_t nValue,
-                    numeral::Form eForm, std::string& error) {
-  if (numeral::IsStandardNumeral(token, nValue, eForm)) return true;
-  error = Quote(token) + " is not a standard numeral; ";
-  AppendDecimal(error, nValue);
-  if (nValue == numeral::kNoNumeral) {
-    error += " has none";
-  } else if (nValue == 0) {
-    error += " is ";
-    error += ZeroNumeral(numeral::LetterCase::kUpper);
-  } else {
-    numeral::CNotation standard;
-    standard.eForm = eForm;
-    error += " is " + numeral::NumeralText(nValue, standard);
-  }
-  return false;
-}
-
 // The code points that a message escapes although they are valid UTF-8:
 // those that a terminal does not draw as a character of their own. From
 // the data files of Unicode kEscapesUnicodeVersion: the general categories
@@ -193,6 +173,43 @@ std::string_view AppendShown(std::string& shown, std::string_view text,
   return text;
 }
 
+// The numeral for `nValue` in `notation` as a message shows a long word:
+// cut after kQuotedCharacters characters and followed by "...". Only the
+// start of it is made, since the numeral may be megabytes long.
+std::string ShownNumeral(std::int32_t nValue,
+                         const numeral::CNotation& notation) {
+  // The bytes of one character more than is shown, so that a cut shows.
+  constexpr std::size_t kEnough = 4 * (kQuotedCharacters + 1);
+  std::string text;
+  numeral::ExplainWriting(
+      nValue, notation, [&text](const numeral::CWritingStep& step) {
+        for (std::size_t i = 0; i < step.nTimes && text.size() < kEnough; ++i)
+          text += step.text;
+      });
+  std::string shown;
+  if (!AppendShown(shown, text, kQuotedCharacters).empty()) shown += "...";
+  return shown;
+}
+
+// Strict reading: the token must be a text that numeral writes in the form
+// of `notation`; the message gives the one that `notation` writes, the one
+// that --explain names.
+bool IsStandardForm(std::string_view token, std::int32_t nValue,
+                    const numeral::CNotation& notation, std::string& error) {
+  if (numeral::IsStandardNumeral(token, nValue, notation.eForm)) return true;
+  error = Quote(token) + " is not a standard numeral; ";
+  AppendDecimal(error, nValue);
+  if (nValue == numeral::kNoNumeral) {
+    error += " has none";
+  } else if (nValue == 0) {
+    error += " is ";
+    error += ZeroNumeral(notation.eCase);
+  } else {
+    error += " is " + ShownNumeral(nValue, notation);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsZeroNumeral(std::string_view text) {
@@ -242,7 +259,7 @@ bool Convert(std::string_view token, const CConversion& conversion,
     return false;
   }
   if (conversion.bStrict &&
-      !IsStandardForm(token, reading.nValue, conversion.notation.eForm, error))
+      !IsStandardForm(token, reading.nValue, conversion.notation, error))
     return false;
   answer = {reading.nValue, false};
   return true;

@@ -35,10 +35,12 @@ With no VALUE, convert the words of standard input until it ends.
   -s, --strict       accept a numeral only as numeral writes its value in the
                      form the options choose, in any notation and case:
                      VIII, viii, I̅V̅ or Mↁ, not IIX, Viii or Ⅷ; and IIII, not
-                     IV, with --additive
+                     IV, with --additive, ID, not CDXCIX, with --concise
   -e, --explain      show how each answer comes about: a block of lines that
                      ends with the answer's line and an empty line
       --additive     write every place additively: 4 IIII, 9 VIIII, 90 LXXXX
+      --concise[=N]  write the spreadsheets' form N, 1 to 4 (alone 4, 0 the
+                     classic form): 499 gives LDVLIV, XDIX, VDIV or ID
       --lower        write numerals in lower case
       --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
       --vinculum     write the thousands from 4000 up with a bar over them:
@@ -61,12 +63,13 @@ From the right, a character smaller than its right-hand neighbour is
 subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
 
-For example, numeral --explain IIX writes
-  X     10  added: rightmost
-  I ×2   2  subtracted: smaller than X, then the same as its neighbour
-         8
-  the standard numeral for 8 is VIII
-  8
+For example, numeral --explain VIX writes
+  X  +10  added: the rightmost letter is always added
+  I   -1  subtracted: it is smaller than the X to its right
+  V   +5  added: it is larger than the I to its right
+     = 14
+  the standard numeral for 14 is XIV
+  14
 
 Long options may be abbreviated to any unambiguous prefix (--vinc).
 A lone '-' is a value, refused as a sign alone; it never means standard

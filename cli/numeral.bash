@@ -7,7 +7,7 @@ _numeral() {
     [[ ${COMP_WORDS[i]} == -- ]] && return 0
   done
   if [[ $word == -* ]]; then
-    local options="--additive --apostrophus --explain --help --lower
+    local options="--additive --apostrophus --concise --explain --help --lower
       --strict --to-number --to-roman --unicode --version --vinculum -e -h
       -n -r -s --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "concise_form.h"
 #include "letters.h"
 #include "number_forms.h"
 #include "numeral/notation.h"
@@ -39,9 +40,23 @@ template <std::size_t kRoom>
 using CDigitTable = std::array<CPiece<kRoom>, 10>;
 
 // Whether the digit `d` is written as a smaller character before a larger
-// one: 4 and 9, in the subtractive form only.
+// one: 4 and 9, in every form but the additive one.
 constexpr bool IsSubtractivePair(std::int32_t d, numeral::Form eForm) {
-  return eForm == numeral::Form::kSubtractive && (d == 4 || d == 9);
+  return eForm != numeral::Form::kAdditive && IsPairDigit(d);
+}
+
+// The steps that a pair's smaller letter may take in `eForm`: the
+// spreadsheet form's number, 0 for the others.
+constexpr int ConciseSteps(numeral::Form eForm) {
+  switch (eForm) {
+    case numeral::Form::kConcise1: return 1;
+    case numeral::Form::kConcise2: return 2;
+    case numeral::Form::kConcise3: return 3;
+    case numeral::Form::kConcise4: return 4;
+    case numeral::Form::kSubtractive:
+    case numeral::Form::kAdditive: return 0;
+  }
+  return 0;
 }
 
 // The digits 0 to 9 from the characters for one, five and ten of the
@@ -80,6 +95,42 @@ constexpr CUtf8 Letter(std::int32_t nValue, numeral::Letters eLetters,
 }
 
 inline constexpr int kMostBars = 2;  // the millions of the vinculum
+
+// The pairs of the spreadsheet forms whose smaller letter has taken a step
+// or more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of
+// no step are the subtractive form's own 4 and 9.
+template <std::size_t kRoom>
+using CPairTable =
+    std::array<std::array<CPiece<kRoom>, kMostConciseSteps>, 2>;
+
+// The pairs at the place of power `i` of a numeral whose letters, smallest
+// first, are `letters` (I V X L C D M, or the apostrophus's M ↁ ↂ ↇ ↈ for
+// its thousands), each followed by nBars bars: the larger letter is the
+// place's five or ten, the smaller one `steps` letters below its one.
+template <std::size_t kRoom, std::size_t kLetters>
+constexpr CPairTable<kRoom> MakePairs(const std::array<CUtf8, kLetters>& letters,
+                                      std::size_t i, int nBars) {
+  CPairTable<kRoom> pairs{};
+  for (std::size_t nNine = 0; nNine < 2; ++nNine)
+    for (std::size_t nSteps = 1; nSteps <= std::min<std::size_t>(
+                                               kMostConciseSteps, 2 * i);
+         ++nSteps) {
+      CPiece<kRoom>& piece = pairs[nNine][nSteps - 1];
+      piece.Append(letters[2 * i - nSteps], nBars);
+      piece.Append(letters[2 * i + 1 + nNine], nBars);
+    }
+  return pairs;
+}
+
+// The spreadsheet forms' pairs of one letter set: [bars][power] for the
+// ones, tens and hundreds (the ones' pairs take no step and stay empty),
+// and the apostrophus thousands' [power], for its thousands and ten
+// thousands.
+struct CPairTables {
+  std::array<std::array<CPairTable<kSubtractiveRoom>, 3>, kMostBars + 1>
+      places{};
+  std::array<CPairTable<kSubtractiveRoom>, 2> apostrophus{};
+};
 
 // Everything one letter set needs in one form.
 template <std::size_t kRoom>
@@ -122,6 +173,26 @@ constexpr CLetterTables<kRoom> MakeLetterTables(numeral::Letters eLetters,
   return tables;
 }
 
+constexpr CPairTables MakePairTables(numeral::Letters eLetters,
+                                     numeral::LetterCase eCase) {
+  CPairTables tables;
+  std::array<CUtf8, kLetterValues.size()> letters{};
+  for (std::size_t i = 0; i < letters.size(); ++i)
+    letters[i] = Letter(kLetterValues[i], eLetters, eCase);
+  for (int nBars = 0; nBars <= kMostBars; ++nBars)
+    for (std::size_t i = 0; i < 3; ++i)
+      tables.places[static_cast<std::size_t>(nBars)][i] =
+          MakePairs<kSubtractiveRoom>(letters, i, nBars);
+  const std::array<CUtf8, 5> apostrophus = {
+      Letter(1000, eLetters, eCase), EncodeUtf8(kFiveThousandForm.cCodePoint),
+      EncodeUtf8(kTenThousandForm.cCodePoint),
+      EncodeUtf8(kFiftyThousandForm.cCodePoint),
+      EncodeUtf8(kHundredThousandForm.cCodePoint)};
+  for (std::size_t i = 0; i < 2; ++i)
+    tables.apostrophus[i] = MakePairs<kSubtractiveRoom>(apostrophus, i, 0);
+  return tables;
+}
+
 // Indexed by LetterSet().
 template <std::size_t kRoom>
 constexpr std::array<CLetterTables<kRoom>, 4> MakeTables(numeral::Form eForm) {
@@ -144,6 +215,12 @@ inline constexpr std::array<CLetterTables<kSubtractiveRoom>, 4>
         MakeTables<kSubtractiveRoom>(numeral::Form::kSubtractive);
 inline constexpr std::array<CLetterTables<kAdditiveRoom>, 4> kAdditiveTables =
     MakeTables<kAdditiveRoom>(numeral::Form::kAdditive);
+inline constexpr std::array<CPairTables, 4> kPairTables = {
+    MakePairTables(numeral::Letters::kAscii, numeral::LetterCase::kUpper),
+    MakePairTables(numeral::Letters::kAscii, numeral::LetterCase::kLower),
+    MakePairTables(numeral::Letters::kUnicode, numeral::LetterCase::kUpper),
+    MakePairTables(numeral::Letters::kUnicode, numeral::LetterCase::kLower),
+};
 
 inline constexpr CUtf8 kHundredThousand =
     EncodeUtf8(kHundredThousandForm.cCodePoint);

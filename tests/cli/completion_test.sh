@@ -24,6 +24,7 @@ expect "numeral -s --to" "--to-number --to-roman"
 expect "numeral --a" "--additive --apostrophus"
 expect "numeral --ap" "--apostrophus"
 expect "numeral --e" "--explain"
+expect "numeral --c" "--concise"
 expect "numeral XIV" ""
 expect "numeral -- --v" ""
 [[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {

@@ -139,7 +139,7 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string is = Block(kIs, conversion, {8 << 20, false});
   const std::vector<std::string> lines = Lines(is);
   ASSERT_EQ(lines.size(), 5u) << is.substr(0, 400);
-  EXPECT_TRUE(lines[0].starts_with("I \u00d78388608  +8,388,608  added: "))
+  EXPECT_TRUE(lines[0].starts_with("I \u00d78388608   +8,388,608  added: "))
       << lines[0];
 
   // The largest value, as repeated M and as an integer: the M are counted.
@@ -148,7 +148,7 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string numeral = Block(largest, conversion, {kMax, false});
   EXPECT_LT(numeral.size(), 400u);
   EXPECT_TRUE(numeral.starts_with(
-      "M \u00d72147483  2,147,483,000  2,147,483 \u00d7 1000\n"))
+      "M \u00d72147483    2,147,483,000  2,147,483 \u00d7 1000\n"))
       << numeral;
   const std::string integer =
       Block(std::to_string(kMax), conversion, {kMax, true});

@@ -53,7 +53,9 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   ASSERT_EQ(help.nStatus, 0);
-  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
+  // An option's argument follows its name: --concise[=N].
+  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+)(?:\[=N\])? )"),
+            parsed);
 
   // The manual page: the line after each .TP, with \- for each dash.
   std::string page = FileText(NUMERAL_MANUAL_PAGE);
@@ -86,17 +88,17 @@ std::string Example(std::string text, const std::string& start,
 }
 
 TEST(CliOptions, HelpManualPageAndReadmeShowWhatExplainWrites) {
-  const support::CProgramRun iix =
-      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "IIX"}, "");
-  ASSERT_EQ(iix.nStatus, 0);
+  const support::CProgramRun vix =
+      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "VIX"}, "");
+  ASSERT_EQ(vix.nStatus, 0);
   // The help indents the block by two spaces and leaves out its empty line.
   std::string indented;
-  for (const std::string& line : Lines(iix.output))
+  for (const std::string& line : Lines(vix.output))
     if (!line.empty()) indented += "  " + line + "\n";
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   EXPECT_EQ(
-      Example(help.output, "For example, numeral --explain IIX writes", "\n"),
+      Example(help.output, "For example, numeral --explain VIX writes", "\n"),
       indented);
 
   const support::CProgramRun two =
