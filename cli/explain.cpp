@@ -137,8 +137,9 @@ bool IsPlainLetter(std::string_view character, std::int64_t nLetter) {
 }
 
 // What a character with its bars stands for, where a person cannot see it:
-// "5 = V", "Ⅻ = X I I", "ↂ = 10,000", "X̅ = 10 × 1000 for its bar", "Ⅻ̅ =
-// X I I, each × 1000 for its bar". Empty for a plain letter without bars.
+// "5 = V", "Ⅻ = X I I", "ↂ = 10,000", "X̅ = 10 × 1000", "Ⅻ̅ = X I I, each
+// × 1000"; with bars, BarRule() says why. Empty for a plain letter without
+// bars.
 // `letters` are the ASCII letters it stands for (none for ↁ ↂ ↇ ↈ),
 // `nLetter` the value of each without its bars, and `nFactor` what the
 // bars multiply it by.
@@ -157,9 +158,15 @@ std::string StandsFor(std::string_view character, std::string_view letters,
     note.append(letters.size() > 1 ? ", each " : " ")
         .append(kTimes)
         .append(" ")
-        .append(Grouped(nFactor))
-        .append(nFactor == 1000 ? " for its bar" : " for its bars");
+        .append(Grouped(nFactor));
   return note;
+}
+
+// Why a barred character is worth more, said once where a step or a piece
+// has one: by the bars' factor `nFactor`.
+std::string_view BarRule(std::int64_t nFactor) {
+  return nFactor == 1000 ? "a bar multiplies by 1000"
+                         : "each bar multiplies by 1000";
 }
 
 // The pieces of a writing.
@@ -204,12 +211,16 @@ std::string PieceNote(const CWritingStep& step) {
       sum.append(sum.empty() ? "" : " + ").append(Grouped(ValueOf(character)));
     notes.push_back(std::move(sum));
   }
+  std::int64_t nFactor = 1;
   for (auto it = characters.begin(); it != characters.end(); ++it) {
     if (std::find(characters.begin(), it, *it) != it) continue;
     const std::int64_t nLetter = ValueOf(WithoutBars(*it));
-    std::string note = StandsFor(*it, {}, nLetter, ValueOf(*it) / nLetter);
+    nFactor = ValueOf(*it) / nLetter;
+    std::string note = StandsFor(*it, {}, nLetter, nFactor);
     if (!note.empty()) notes.push_back(std::move(note));
   }
+  // A piece's characters all carry the same bars.
+  if (nFactor > 1) notes.emplace_back(BarRule(nFactor));
   std::string joined;
   for (const std::string& note : notes)
     joined.append(joined.empty() ? "" : "; ").append(note);
@@ -370,7 +381,11 @@ void AppendReading(std::string_view token, const CAnswer& answer,
     std::string why = Why(step, letter, right);
     const std::string note =
         StandsFor(character, step.letters, step.nLetter, step.nFactor);
-    if (!note.empty()) why += " (" + note + ")";
+    if (!note.empty())
+      why += " (" + note +
+             (step.nFactor > 1 ? "; " + std::string(BarRule(step.nFactor))
+                               : std::string()) +
+             ")";
     // Signed, so that the column adds up to the total.
     std::string value(step.eRole == numeral::Role::kSubtracted ? "-" : "+");
     value += Grouped(static_cast<std::int64_t>(step.nCount) * step.nValue);
