@@ -64,9 +64,9 @@ subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
 
 For example, numeral --explain VIX writes
-  X  +10  added: the rightmost letter is always added
-  I   -1  subtracted: it is smaller than the X to its right
-  V   +5  added: it is larger than the I to its right
+  X   +10  added: the rightmost letter is always added
+  I    -1  subtracted: it is smaller than the X to its right
+  V    +5  added: it is larger than the I to its right
      = 14
   the standard numeral for 14 is XIV
   14

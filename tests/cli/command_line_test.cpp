@@ -16,6 +16,12 @@ cli::CCommandLine Parse(const std::vector<const char*>& arguments) {
   return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
+std::string Trace(const std::vector<const char*>& arguments) {
+  std::string trace;
+  for (const char* szArgument : arguments) trace.append(" ").append(szArgument);
+  return trace;
+}
+
 TEST(CliCommandLine, TellsValuesFromOptions) {
   using enum cli::CCommandLine::Action;
   using enum cli::Direction;
@@ -38,10 +44,7 @@ TEST(CliCommandLine, TellsValuesFromOptions) {
       {{"-q", "5"}, kUsageError, {}, kByForm},
   };
   for (const CRow& row : rows) {
-    std::string trace;
-    for (const char* szArgument : row.arguments)
-      trace.append(" ").append(szArgument);
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(Trace(row.arguments));
     const cli::CCommandLine line = Parse(row.arguments);
     EXPECT_EQ(line.eAction, row.eAction) << line.error;
     EXPECT_EQ(line.values, row.values);
@@ -78,10 +81,7 @@ TEST(CliCommandLine, ChoosesTheForm) {
       {{"--lower=1"}, kUsageError, kSubtractive},
   };
   for (const CRow& row : rows) {
-    std::string trace;
-    for (const char* szArgument : row.arguments)
-      trace.append(" ").append(szArgument);
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(Trace(row.arguments));
     const cli::CCommandLine line = Parse(row.arguments);
     EXPECT_EQ(line.eAction, row.eAction) << line.error;
     EXPECT_EQ(line.conversion.notation.eForm, row.eForm);

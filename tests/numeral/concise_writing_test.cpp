@@ -1,7 +1,7 @@
 // The spreadsheet forms through the notation functions: every value below
 // 4000 and a seeded sample of 32-bit values in every notation of every
-// form read back, are standard in their own form and are what the
-// explanation's pieces join to; the spreadsheets' values for each form and
+// form read back and are standard in their own form; the spreadsheets'
+// values for each form and
 // the large values of the vinculum and the apostrophus; and the strict
 // check both ways.
 #include <gtest/gtest.h>
@@ -38,9 +38,9 @@ std::string Text(std::int32_t nValue, Form eForm,
                               {Letters::kAscii, LetterCase::kUpper, eLarge, eForm});
 }
 
-// The text through each way of writing it agrees, reads back, is standard
-// in its form, and is what the explanation's pieces join to, whose values
-// add up to the magnitude.
+// The text through each way of writing it agrees, reads back and is
+// standard in its form. (The explain fuzz target holds the pieces of every
+// form to the text.)
 void ExpectWritten(std::int32_t nValue, const CNotation& notation) {
   const std::string text = numeral::NumeralText(nValue, notation);
   ASSERT_EQ(text.size(), numeral::NumeralSize(nValue, notation));
@@ -52,16 +52,6 @@ void ExpectWritten(std::int32_t nValue, const CNotation& notation) {
   EXPECT_EQ(reading.nValue, nValue) << text;
   EXPECT_TRUE(numeral::IsStandardNumeral(text, nValue, notation.eForm))
       << text;
-  std::string joined;
-  std::int64_t nSum = 0;
-  numeral::ExplainWriting(nValue, notation,
-                          [&](const numeral::CWritingStep& step) {
-                            for (std::size_t i = 0; i < step.nTimes; ++i)
-                              joined += step.text;
-                            nSum += step.nValue;
-                          });
-  EXPECT_EQ(joined, text);
-  EXPECT_EQ(nSum, nValue < 0 ? -std::int64_t{nValue} : nValue) << text;
 }
 
 TEST(ConciseWriting, WritesEveryValueBelow4000InEveryNotation) {
