@@ -116,8 +116,8 @@ constexpr std::string_view kTryHelp = "; try 'numeral --help'";
 
 // The form that --concise's argument names, if it has one: one digit from
 // 0 to 4; false, with `error` saying why, for any other.
-bool ConciseForm(std::optional<std::string_view> argument,
-                 numeral::Form& eForm, std::string& error) {
+bool ConciseForm(std::optional<std::string_view> argument, numeral::Form& eForm,
+                 std::string& error) {
   std::size_t nForm = kConciseAlone;
   if (argument) {
     nForm = argument->size() == 1
@@ -166,8 +166,7 @@ bool LongOption(std::string_view argument, Option& eOption,
             std::string(kTryHelp);
   } else {
     eOption = pMatch->eOption;
-    if (nEquals != std::string_view::npos)
-      value = argument.substr(nEquals + 1);
+    if (nEquals != std::string_view::npos) value = argument.substr(nEquals + 1);
   }
   return error.empty();
 }
@@ -225,7 +224,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     return UsageError("--concise and --additive cannot be combined" +
                       std::string(kTryHelp));
   CCommandLine& line = parse.line;
-  if (parse.bAdditive) line.conversion.notation.eForm = numeral::Form::kAdditive;
+  if (parse.bAdditive)
+    line.conversion.notation.eForm = numeral::Form::kAdditive;
   if (parse.bConcise) line.conversion.notation.eForm = parse.eConciseForm;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;

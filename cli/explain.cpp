@@ -389,7 +389,8 @@ void AppendReading(std::string_view token, const CAnswer& answer,
     // Signed, so that the column adds up to the total.
     std::string value(step.eRole == numeral::Role::kSubtracted ? "-" : "+");
     value += Grouped(static_cast<std::int64_t>(step.nCount) * step.nValue);
-    table.Add({Repeated(letter, step.nCount), std::move(value), std::move(why)});
+    table.Add(
+        {Repeated(letter, step.nCount), std::move(value), std::move(why)});
     right = letter;
   });
   table.Add({"", Total(answer.nValue)});

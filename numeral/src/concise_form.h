@@ -43,9 +43,7 @@ using CConciseGroup = std::array<CConcisePlace, 4>;
 
 // The letters' values, smallest first, are kLetterValues; the one of the
 // place of power `i` is kLetterValues[2 * i].
-constexpr std::int32_t PlaceUnit(std::size_t i) {
-  return kLetterValues[2 * i];
-}
+constexpr std::int32_t PlaceUnit(std::size_t i) { return kLetterValues[2 * i]; }
 
 // The value of the smaller letter of a pair at the place of power `i`
 // after `nSteps` steps down the letters.

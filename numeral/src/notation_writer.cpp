@@ -124,8 +124,8 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
         if (pPairs != nullptr) {
           PutConcise(n / 1000 % 100, nForm,
                      std::array<CConciseTables, 2>{
-                         {{&tables.apostrophusThousands, &pPairs->apostrophus[0],
-                           Place::kThousands},
+                         {{&tables.apostrophusThousands,
+                           &pPairs->apostrophus[0], Place::kThousands},
                           {&tables.apostrophusTenThousands,
                            &pPairs->apostrophus[1], Place::kTenThousands}}},
                      0, sink);
@@ -157,8 +157,8 @@ Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
                       notation.eLarge, sink);
   if (const int nForm = numeral_detail::ConciseSteps(notation.eForm))
     return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
-                      notation.eLarge, sink,
-                      &numeral_detail::kPairTables[nSet], nForm);
+                      notation.eLarge, sink, &numeral_detail::kPairTables[nSet],
+                      nForm);
   return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
                     notation.eLarge, sink);
 }
@@ -306,8 +306,8 @@ class CExplainSink {
     step.nBars = place.nBars;
     step.text = text;
     step.nTimes = nTimes;
-    step.nValue = place.nSteps == 0 ? place.nDigit * UnitOf(place)
-                                     : PairValue(place);
+    step.nValue =
+        place.nSteps == 0 ? place.nDigit * UnitOf(place) : PairValue(place);
     step.bSubtractivePair = place.ePlace != Place::kSign && bPair;
     visitor_(step);
   }

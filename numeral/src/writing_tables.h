@@ -100,21 +100,19 @@ inline constexpr int kMostBars = 2;  // the millions of the vinculum
 // or more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of
 // no step are the subtractive form's own 4 and 9.
 template <std::size_t kRoom>
-using CPairTable =
-    std::array<std::array<CPiece<kRoom>, kMostConciseSteps>, 2>;
+using CPairTable = std::array<std::array<CPiece<kRoom>, kMostConciseSteps>, 2>;
 
 // The pairs at the place of power `i` of a numeral whose letters, smallest
 // first, are `letters` (I V X L C D M, or the apostrophus's M ↁ ↂ ↇ ↈ for
 // its thousands), each followed by nBars bars: the larger letter is the
 // place's five or ten, the smaller one `steps` letters below its one.
 template <std::size_t kRoom, std::size_t kLetters>
-constexpr CPairTable<kRoom> MakePairs(const std::array<CUtf8, kLetters>& letters,
-                                      std::size_t i, int nBars) {
+constexpr CPairTable<kRoom> MakePairs(
+    const std::array<CUtf8, kLetters>& letters, std::size_t i, int nBars) {
   CPairTable<kRoom> pairs{};
   for (std::size_t nNine = 0; nNine < 2; ++nNine)
-    for (std::size_t nSteps = 1; nSteps <= std::min<std::size_t>(
-                                               kMostConciseSteps, 2 * i);
-         ++nSteps) {
+    for (std::size_t nSteps = 1;
+         nSteps <= std::min<std::size_t>(kMostConciseSteps, 2 * i); ++nSteps) {
       CPiece<kRoom>& piece = pairs[nNine][nSteps - 1];
       piece.Append(letters[2 * i - nSteps], nBars);
       piece.Append(letters[2 * i + 1 + nNine], nBars);

@@ -29,8 +29,7 @@ TEST(ConciseForm, PlacesAddUpToEveryGroupInEveryForm) {
     for (std::int32_t nGroup = 0; nGroup <= 3999; ++nGroup) {
       SCOPED_TRACE(std::to_string(nGroup) + " in form " +
                    std::to_string(nForm));
-      const numeral_detail::CConciseGroup places =
-          ConcisePlaces(nGroup, nForm);
+      const numeral_detail::CConciseGroup places = ConcisePlaces(nGroup, nForm);
       std::int32_t nSum = 0;
       std::int32_t nUnit = 1;
       for (std::size_t i = 0; i < places.size(); ++i, nUnit *= 10) {
@@ -55,17 +54,28 @@ TEST(ConciseForm, GivesTheSpreadsheetsPairs) {
     std::vector<std::int32_t> values;  // LDVLIV: LD 450, VL 45, IV 4
   };
   const CCase kCases[] = {
-      {499, 0, {400, 90, 9}},   {499, 1, {450, 45, 4}},
-      {499, 2, {490, 9}},       {499, 3, {495, 4}},
-      {499, 4, {499}},          {999, 0, {900, 90, 9}},
-      {999, 1, {950, 45, 4}},   {999, 2, {990, 9}},
-      {999, 3, {995, 4}},       {999, 4, {999}},
-      {45, 0, {40, 5}},         {45, 1, {45}},
-      {45, 4, {45}},            {3999, 4, {3000, 999}},
-      {490, 1, {450, 40}},      {490, 2, {490}},
-      {490, 4, {490}},          {4, 4, {4}},
-      {9, 4, {9}},              {95, 1, {95}},
-      {480, 1, {450, 30}},      {1444, 4, {1000, 400, 40, 4}},
+      {499, 0, {400, 90, 9}},
+      {499, 1, {450, 45, 4}},
+      {499, 2, {490, 9}},
+      {499, 3, {495, 4}},
+      {499, 4, {499}},
+      {999, 0, {900, 90, 9}},
+      {999, 1, {950, 45, 4}},
+      {999, 2, {990, 9}},
+      {999, 3, {995, 4}},
+      {999, 4, {999}},
+      {45, 0, {40, 5}},
+      {45, 1, {45}},
+      {45, 4, {45}},
+      {3999, 4, {3000, 999}},
+      {490, 1, {450, 40}},
+      {490, 2, {490}},
+      {490, 4, {490}},
+      {4, 4, {4}},
+      {9, 4, {9}},
+      {95, 1, {95}},
+      {480, 1, {450, 30}},
+      {1444, 4, {1000, 400, 40, 4}},
   };
   for (const CCase& c : kCases) {
     SCOPED_TRACE(std::to_string(c.nGroup) + " in form " +

@@ -34,8 +34,8 @@ std::string Trace(const CNotation& notation) {
 
 std::string Text(std::int32_t nValue, Form eForm,
                  LargeValues eLarge = LargeValues::kRepeatedM) {
-  return numeral::NumeralText(nValue,
-                              {Letters::kAscii, LetterCase::kUpper, eLarge, eForm});
+  return numeral::NumeralText(
+      nValue, {Letters::kAscii, LetterCase::kUpper, eLarge, eForm});
 }
 
 // The text through each way of writing it agrees, reads back and is
@@ -50,8 +50,7 @@ void ExpectWritten(std::int32_t nValue, const CNotation& notation) {
   const numeral::CReading reading = numeral::ReadNumeral(text);
   ASSERT_TRUE(reading.Ok()) << text;
   EXPECT_EQ(reading.nValue, nValue) << text;
-  EXPECT_TRUE(numeral::IsStandardNumeral(text, nValue, notation.eForm))
-      << text;
+  EXPECT_TRUE(numeral::IsStandardNumeral(text, nValue, notation.eForm)) << text;
 }
 
 TEST(ConciseWriting, WritesEveryValueBelow4000InEveryNotation) {
@@ -72,9 +71,8 @@ TEST(ConciseWriting, WritesASampleOf32BitValuesInEveryNotation) {
       std::numeric_limits<std::int32_t>::max());
   std::vector<std::int32_t> sample(64);
   for (std::int32_t& n : sample) n = values(random);
-  sample.insert(sample.end(),
-                {std::numeric_limits<std::int32_t>::max(), -4999, 499'999,
-                 4'999'999, 49'999'999});
+  sample.insert(sample.end(), {std::numeric_limits<std::int32_t>::max(), -4999,
+                               499'999, 4'999'999, 49'999'999});
   for (const Form eForm : kConciseForms)
     for (const CNotation& notation : notations::All(eForm)) {
       SCOPED_TRACE(Trace(notation));
@@ -141,22 +139,27 @@ TEST(ConciseWriting, WritesTheLargeValuesGroupByGroup) {
   const std::string k5k = "\u2181", k10k = "\u2182", k50k = "\u2187",
                     k100k = "\u2188";
   const CCase kCases[] = {
-      {4999, LargeValues::kVinculum,
+      {4999,
+       LargeValues::kVinculum,
        {Barred("IV", k1) + "LMVLIV", Barred("IV", k1) + "XMIX",
         Barred("IV", k1) + "VMIV", Barred("IV", k1) + "IM"}},
-      {499'999, LargeValues::kVinculum,
+      {499'999,
+       LargeValues::kVinculum,
        {Barred("LDVLIV", k1) + "LMVLIV", Barred("XDIX", k1) + "XMIX",
         Barred("VDIV", k1) + "VMIV", Barred("ID", k1) + "IM"}},
       {2'147'483'647, LargeValues::kVinculum, {kTop, kTop, kTop, kTop}},
-      {4999, LargeValues::kApostrophus,
+      {4999,
+       LargeValues::kApostrophus,
        {"M" + k5k + "LMVLIV", "M" + k5k + "XMIX", "M" + k5k + "VMIV",
         "M" + k5k + "IM"}},
-      {499'999, LargeValues::kApostrophus,
+      {499'999,
+       LargeValues::kApostrophus,
        {k100k + k100k + k100k + k100k + k5k + k100k + "M" + k5k + "LMVLIV",
         k100k + k100k + k100k + k100k + "M" + k100k + "XMIX",
         k100k + k100k + k100k + k100k + "M" + k100k + "VMIV",
         k100k + k100k + k100k + k100k + "M" + k100k + "IM"}},
-      {49'000, LargeValues::kApostrophus,
+      {49'000,
+       LargeValues::kApostrophus,
        {k5k + k50k + "M" + k5k, "M" + k50k, "M" + k50k, "M" + k50k}},
   };
   for (const CCase& c : kCases)
@@ -208,28 +211,30 @@ TEST(ConciseWriting, StrictCheckAcceptsExactlyTheFormsTexts) {
 TEST(ConciseWriting, ExplainsThePairs) {
   std::vector<std::string> pieces;
   numeral::ExplainWriting(
-      499, {Letters::kAscii, LetterCase::kUpper, LargeValues::kRepeatedM,
-            Form::kConcise1},
+      499,
+      {Letters::kAscii, LetterCase::kUpper, LargeValues::kRepeatedM,
+       Form::kConcise1},
+      [&](const numeral::CWritingStep& step) {
+        pieces.push_back(std::string(step.text) + "=" +
+                         std::to_string(step.nValue) +
+                         (step.bSubtractivePair ? " pair" : ""));
+      });
+  EXPECT_EQ(pieces, (std::vector<std::string>{"LD=450 pair", "VL=45 pair",
+                                              "IV=4 pair"}));
+  pieces.clear();
+  numeral::ExplainWriting(
+      499'999,
+      {Letters::kAscii, LetterCase::kUpper, LargeValues::kApostrophus,
+       Form::kConcise1},
       [&](const numeral::CWritingStep& step) {
         pieces.push_back(std::string(step.text) + "=" +
                          std::to_string(step.nValue) +
                          (step.bSubtractivePair ? " pair" : ""));
       });
   EXPECT_EQ(pieces,
-            (std::vector<std::string>{"LD=450 pair", "VL=45 pair", "IV=4 pair"}));
-  pieces.clear();
-  numeral::ExplainWriting(
-      499'999, {Letters::kAscii, LetterCase::kUpper, LargeValues::kApostrophus,
-                Form::kConcise1},
-      [&](const numeral::CWritingStep& step) {
-        pieces.push_back(std::string(step.text) + "=" +
-                         std::to_string(step.nValue) +
-                         (step.bSubtractivePair ? " pair" : ""));
-      });
-  EXPECT_EQ(pieces, (std::vector<std::string>{
-                        "\u2188=400000", "\u2181\u2188=95000 pair",
-                        "M\u2181=4000 pair", "LM=950 pair", "VL=45 pair",
-                        "IV=4 pair"}));
+            (std::vector<std::string>{
+                "\u2188=400000", "\u2181\u2188=95000 pair", "M\u2181=4000 pair",
+                "LM=950 pair", "VL=45 pair", "IV=4 pair"}));
 }
 
 }  // namespace
