@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "run_to_end.h"
-#include "sized_benchmarks.h"
-#include "word_files.h"
+#include "bench/run_to_end.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
 
 namespace {
 

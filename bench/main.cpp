@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ratio_reporter.h"
-#include "sized_benchmarks.h"
-#include "word_files.h"
+#include "bench/ratio_reporter.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
 
 namespace {
 

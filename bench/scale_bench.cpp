@@ -13,11 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "convert.h"
-#include "fd_streams.h"
-#include "sized_benchmarks.h"
-#include "token_reader.h"
-#include "word_files.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
+#include "cli/answer.h"
+#include "cli/convert.h"
+#include "cli/token_reader.h"
+#include "io/fd_streams.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "word_files.h"
+#include "bench/word_files.h"
 
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <random>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,9 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "cli/messages.h"
+#include "cli/texts.h"
 
 namespace cli {
 namespace {
@@ -112,8 +115,6 @@ bool ShortOption(char cOption, Option& eOption) {
   }
 }
 
-constexpr std::string_view kTryHelp = "; try 'numeral --help'";
-
 // The form that --concise's argument names, if it has one: one digit from
 // 0 to 4; false, with `error` saying why, for any other.
 bool ConciseForm(std::optional<std::string_view> argument, numeral::Form& eForm,
@@ -124,8 +125,8 @@ bool ConciseForm(std::optional<std::string_view> argument, numeral::Form& eForm,
                 ? static_cast<unsigned char>((*argument)[0] - '0')
                 : kConciseForms.size();
     if (nForm >= kConciseForms.size()) {
-      error = "option '--concise' takes a form from 0 to 4, not " +
-              Quote(*argument) + std::string(kTryHelp);
+      error = std::string(texts::kConciseTakesForm) + Quote(*argument) +
+              std::string(texts::kTryHelp);
       return false;
     }
   }
@@ -156,14 +157,15 @@ bool LongOption(std::string_view argument, Option& eOption,
     candidates.append(" '").append(option.name).push_back('\'');
   }
   if (nMatches == 0) {
-    error = "unknown option " + Quote(argument) + std::string(kTryHelp);
+    error = std::string(texts::kUnknownOption) + Quote(argument) +
+            std::string(texts::kTryHelp);
   } else if (nMatches > 1) {
-    error = "option " + Quote(name) +
-            " is ambiguous; possibilities:" + candidates +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(name) +
+            std::string(texts::kAmbiguous) + candidates +
+            std::string(texts::kTryHelp);
   } else if (nEquals != std::string_view::npos && !pMatch->bTakesArgument) {
-    error = "option '" + std::string(pMatch->name) + "' takes no argument" +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(pMatch->name) +
+            std::string(texts::kTakesNoArgument) + std::string(texts::kTryHelp);
   } else {
     eOption = pMatch->eOption;
     if (nEquals != std::string_view::npos) value = argument.substr(nEquals + 1);
@@ -211,18 +213,18 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (bKnown) Apply(eOption, parse);
     }
     if (!bKnown)
-      return UsageError("unknown option " + Quote(argument) +
-                        std::string(kTryHelp));
+      return UsageError(std::string(texts::kUnknownOption) + Quote(argument) +
+                        std::string(texts::kTryHelp));
   }
   if (parse.bToNumber && parse.bToRoman)
-    return UsageError("--to-number and --to-roman cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kDirectionsCombined) +
+                      std::string(texts::kTryHelp));
   if (parse.bVinculum && parse.bApostrophus)
-    return UsageError("--vinculum and --apostrophus cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kLargeValuesCombined) +
+                      std::string(texts::kTryHelp));
   if (parse.bConcise && parse.bAdditive)
-    return UsageError("--concise and --additive cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kFormsCombined) +
+                      std::string(texts::kTryHelp));
   CCommandLine& line = parse.line;
   if (parse.bAdditive)
     line.conversion.notation.eForm = numeral::Form::kAdditive;

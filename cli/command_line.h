@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
+#include "cli/convert.h"
 
 namespace cli {
 

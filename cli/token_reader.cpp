@@ -1,8 +1,8 @@
-#include "token_reader.h"
+#include "cli/token_reader.h"
 
 #include <cerrno>
 
-#include "fd_streams.h"
+#include "io/system.h"
 
 namespace cli {
 

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
-#include "fuzz_check.h"
+#include "cli/answer.h"
+#include "cli/convert.h"
+#include "cli/messages.h"
+#include "cli/token_reader.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
-#include "token_reader.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "letters.h"
+#include "numeral/src/letters.h"
 
 namespace numeral_detail {
 

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "numeral/notation.h"
-#include "standard_numerals.h"
-#include "writing_tables.h"
+#include "numeral/scratch_writer.h"
+#include "numeral/src/notation_table.h"
+#include "numeral/src/standard_numerals.h"
+#include "numeral/src/writing_tables.h"
 
 namespace numeral {
 namespace {
@@ -29,22 +32,25 @@ struct CPlace {
 };
 
 // The tables of one place of a group in the spreadsheet forms: its digits,
-// its pairs, and the place it is.
+// its pairs (none for the thousands, which are never a pair), and the
+// place it is.
+template <std::size_t kRoom>
 struct CConciseTables {
-  const numeral_detail::CDigitTable<numeral_detail::kSubtractiveRoom>* pDigits;
-  const numeral_detail::CPairTable<numeral_detail::kSubtractiveRoom>* pPairs;
+  const numeral_detail::CDigitTable<kRoom>* pDigits;
+  const numeral_detail::CPairTable* pPairs;
   Place ePlace;
 };
 
-// A group of `nGroup` in the form `nForm`, its places' tables `places`
-// indexed by power: each place's piece, from the left, is a pair where its
-// smaller letter took a step and else the place's digit.
-template <std::size_t kPowers, class Sink>
-void PutConcise(std::int32_t nGroup, int nForm,
-                const std::array<CConciseTables, kPowers>& places, int nBars,
-                Sink& sink) {
+// A group of `nGroup` in the spreadsheet form of `nSteps` steps, its
+// places' tables `places` indexed by power: each place's piece, from the
+// left, is a pair where its smaller letter took a step and else the
+// place's digit.
+template <std::size_t kRoom, std::size_t kPowers, class Sink>
+void PutConcise(std::int32_t nGroup, int nSteps,
+                const std::array<CConciseTables<kRoom>, kPowers>& places,
+                int nBars, Sink& sink) {
   const numeral_detail::CConciseGroup group =
-      numeral_detail::ConcisePlaces(nGroup, nForm);
+      numeral_detail::ConcisePlaces(nGroup, nSteps);
   for (std::size_t i = kPowers; i-- > 0;) {
     const numeral_detail::CConcisePlace& place = group[i];
     const CPlace at{places[i].ePlace, nBars, place.nDigit, place.nSteps};
@@ -61,31 +67,28 @@ void PutConcise(std::int32_t nGroup, int nForm,
 // Walks the pieces of a numeral in one letter set and form, handing each
 // to a sink: Put() for a piece, Repeat() for a character written many
 // times, each with its place. One walk serves the room, the size, the text
-// and the explanation, so they cannot disagree.
-// `pPairs` are the spreadsheet forms' pairs of the letter set, and `nForm`
-// the form's number, for those forms only.
+// and the explanation, so they cannot disagree. For the spreadsheet forms,
+// `pPairs` are the letter set's pairs and `nSteps` the form's number; each
+// group below 4000 then takes the rule of concise_form.h.
 template <std::size_t kRoom, class Sink>
 Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
                 LargeValues eLarge, Sink sink,
                 const numeral_detail::CPairTables* pPairs = nullptr,
-                int nForm = 0) {
+                int nSteps = 0) {
   const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
   // A value below 4000, each character followed by nBars bars.
   const auto Below = [&](std::int32_t nBelow, int nBars) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
-    if constexpr (kRoom == numeral_detail::kSubtractiveRoom) {
-      if (pPairs != nullptr) {
-        const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
-        // The thousands, 0 to 3, are never a pair.
-        PutConcise(nBelow, nForm,
-                   std::array<CConciseTables, 4>{
-                       {{&places[0], &pairs[0], Place::kOnes},
-                        {&places[1], &pairs[1], Place::kTens},
-                        {&places[2], &pairs[2], Place::kHundreds},
-                        {&places[3], nullptr, Place::kThousands}}},
-                   nBars, sink);
-        return;
-      }
+    if (pPairs != nullptr) {
+      const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
+      PutConcise(nBelow, nSteps,
+                 std::array<CConciseTables<kRoom>, 4>{
+                     {{&places[0], &pairs[0], Place::kOnes},
+                      {&places[1], &pairs[1], Place::kTens},
+                      {&places[2], &pairs[2], Place::kHundreds},
+                      {&places[3], nullptr, Place::kThousands}}},
+                 nBars, sink);
+      return;
     }
     const std::int32_t nThousands = nBelow / 1000;
     const std::int32_t nHundreds = nBelow / 100 % 10;
@@ -120,17 +123,15 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
       const std::int32_t nThousands = n / 1000 % 10;
       sink.Repeat(numeral_detail::kHundredThousand, Digit(n / 100'000),
                   CPlace{Place::kHundredThousands, 0, n / 100'000});
-      if constexpr (kRoom == numeral_detail::kSubtractiveRoom) {
-        if (pPairs != nullptr) {
-          PutConcise(n / 1000 % 100, nForm,
-                     std::array<CConciseTables, 2>{
-                         {{&tables.apostrophusThousands,
-                           &pPairs->apostrophus[0], Place::kThousands},
-                          {&tables.apostrophusTenThousands,
-                           &pPairs->apostrophus[1], Place::kTenThousands}}},
-                     0, sink);
-          break;
-        }
+      if (pPairs != nullptr) {
+        PutConcise(n / 1000 % 100, nSteps,
+                   std::array<CConciseTables<kRoom>, 2>{
+                       {{&tables.apostrophusThousands, &pPairs->apostrophus[0],
+                         Place::kThousands},
+                        {&tables.apostrophusTenThousands,
+                         &pPairs->apostrophus[1], Place::kTenThousands}}},
+                   0, sink);
+        break;
       }
       sink.Put(tables.apostrophusTenThousands[Digit(nTenThousands)],
                CPlace{Place::kTenThousands, 0, nTenThousands});
@@ -143,6 +144,24 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
   return sink;
 }
 
+// The walk of a positive value in the tables of the notation's form, the
+// form found by its entry in the table of forms, the i-th and after.
+template <std::size_t i = 0, class Sink>
+Sink WalkInForm(std::int32_t n, const CNotation& notation, Sink sink) {
+  constexpr numeral_detail::CFormRule kForm = numeral_detail::kForms[i];
+  if constexpr (i + 1 < numeral_detail::kForms.size()) {
+    if (notation.eForm != kForm.eForm)
+      return WalkInForm<i + 1>(n, notation, sink);
+  }
+  const std::size_t nSet = numeral_detail::LetterSetIndex(notation);
+  const auto& tables =
+      numeral_detail::kTables<numeral_detail::TablesOf(kForm.eForm)>[nSet];
+  if constexpr (kForm.nConciseSteps != 0)
+    return WalkPlaces(tables, n, notation.eLarge, sink,
+                      &numeral_detail::kPairTables[nSet], kForm.nConciseSteps);
+  return WalkPlaces(tables, n, notation.eLarge, sink);
+}
+
 // The walk in the notation's letter set and form, after the sign.
 template <class Sink>
 Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
@@ -151,16 +170,7 @@ Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
     sink.Put(numeral_detail::kMinus, CPlace{});
     nValue = -nValue;
   }
-  const std::size_t nSet = numeral_detail::LetterSet(notation);
-  if (notation.eForm == Form::kAdditive)
-    return WalkPlaces(numeral_detail::kAdditiveTables[nSet], nValue,
-                      notation.eLarge, sink);
-  if (const int nForm = numeral_detail::ConciseSteps(notation.eForm))
-    return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
-                      notation.eLarge, sink, &numeral_detail::kPairTables[nSet],
-                      nForm);
-  return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
-                    notation.eLarge, sink);
+  return WalkInForm(nValue, notation, sink);
 }
 
 struct CSizeSink {
@@ -176,10 +186,9 @@ struct CSizeSink {
 };
 
 // Writes `nTimes` copies of `character` at `p`, exactly; returns the end.
-// The copies double until they fill the run, so two million M take a few
-// dozen calls of memcpy: BM_WriteLargest_RepeatedM took 116 us with them
-// and 12,319 us with one copy a character (medians of three runs, one
-// session).
+// The copies double until they fill the run, each copying all that is
+// written so far, so two million M take a few dozen calls of memcpy rather
+// than two million (bench/README.md, "Repeated characters by doubling").
 char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   if (nTimes == 0) return p;
   const std::size_t nTotal = character.nSize * nTimes;
@@ -192,22 +201,27 @@ char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   return p + nTotal;
 }
 
+// The largest room of a piece in any form.
+constexpr std::size_t kLargestRoom = [] {
+  std::size_t nLargest = 0;
+  for (const numeral_detail::CFormRule& form : numeral_detail::kForms)
+    nLargest = std::max(nLargest, numeral_detail::RoomOf(form.eForm));
+  return nLargest;
+}();
+
 // NumeralRoomBound() holds for every walk: it puts at most a minus and
 // three values below 4000 of four pieces each, copies the scratch beyond
 // the last, and repeats a character of at most three bytes at most once a
 // thousand (M) or a hundred thousand (the apostrophus).
-static_assert(13 * numeral_detail::kAdditiveRoom + kNumeralScratch <=
-              kNumeralRoomBoundBase);
+static_assert(13 * kLargestRoom + kNumeralScratch <= kNumeralRoomBoundBase);
 
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
-// 32 bytes for the subtractive form, as two fixed moves rather than a
-// memcpy call of its own size: numeral took 0.64 times as long on the
-// million integers of BM_Filter_Numeral_ToRoman, and 0.50 times with
-// --vinculum on those of BM_Filter_Numeral_ToVinculum (medians of 21 paired
-// runs of the whole program, one session). A piece starts at most at the
-// text's end, so the copies reach at most kNumeralScratch bytes beyond it.
-static_assert(numeral_detail::kSubtractiveRoom <= kNumeralScratch &&
-              numeral_detail::kAdditiveRoom == kNumeralScratch);
+// its table entry of a fixed size (32 bytes for the subtractive form), as
+// a few fixed moves rather than a memcpy call of the piece's own size,
+// which would branch on the size (bench/README.md, "Whole table pieces").
+// A piece starts at most at the text's end, so the copies reach at most
+// kNumeralScratch bytes beyond it.
+static_assert(kLargestRoom <= kNumeralScratch);
 struct CWriteSink {
   char* p;
   template <std::size_t kRoom>
@@ -339,25 +353,11 @@ class CExplainSink {
   CVisitor<CWritingStep> visitor_;
 };
 
-// Every notation of one form that IsStandardNumeral() accepts.
-constexpr std::array<CNotation, 12> AllNotations(Form eForm) {
-  std::array<CNotation, 12> notations{};
-  std::size_t i = 0;
-  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
-    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
-      for (const LargeValues eLarge :
-           {LargeValues::kRepeatedM, LargeValues::kVinculum,
-            LargeValues::kApostrophus})
-        notations[i++] = {eLetters, eCase, eLarge, eForm};
-  return notations;
-}
-// Indexed by Form.
-constexpr std::array<std::array<CNotation, 12>, 6> kAllNotations = {
-    AllNotations(Form::kSubtractive), AllNotations(Form::kAdditive),
-    AllNotations(Form::kConcise1),    AllNotations(Form::kConcise2),
-    AllNotations(Form::kConcise3),    AllNotations(Form::kConcise4)};
-
 }  // namespace
+
+std::span<const CNotation> Notations() noexcept {
+  return numeral_detail::kNotations;
+}
 
 std::to_chars_result WriteNumeral(char* pFirst, char* pLast,
                                   std::int32_t nValue,
@@ -381,14 +381,11 @@ std::size_t NumeralRoom(std::int32_t nValue,
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
-  // The standard numerals 1 to 3999 in ASCII letters, whole from a table;
-  // every other value and notation takes the walk. Without it numeral took
-  // 1.11 times as long on the integers of BM_Filter_Numeral_ToRoman
-  // (medians of 21 paired runs of the whole program, one session; 340
-  // instructions a word instead of 279 under callgrind).
-  if (notation.eLetters == Letters::kAscii &&
-      notation.eForm == Form::kSubtractive && nValue > 0 &&
-      nValue < numeral_detail::kStandardEnd)
+  // The standard numerals 1 to 3999 in ASCII letters, whole from a table
+  // with one copy, rather than four pieces of the walk (bench/README.md,
+  // "The standard numerals' table"); every other value and notation takes
+  // the walk.
+  if (numeral_detail::InStandardTable(nValue, notation))
     return numeral_detail::WriteStandard(
         nValue, notation.eCase == LetterCase::kLower, pOut);
   return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
@@ -406,9 +403,10 @@ std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
 bool IsStandardNumeral(std::string_view text, std::int32_t nValue,
                        Form eForm) noexcept {
   if (nValue == kNoNumeral) return false;
-  const auto& notations = kAllNotations[static_cast<std::size_t>(eForm)];
-  return std::any_of(notations.begin(), notations.end(),
+  return std::any_of(numeral_detail::kNotations.begin(),
+                     numeral_detail::kNotations.end(),
                      [&](const CNotation& notation) {
+                       if (notation.eForm != eForm) return false;
                        const CCompareSink compared =
                            WalkNumeral(nValue, notation, CCompareSink{text});
                        return compared.bSame && compared.rest.empty();

@@ -5,14 +5,16 @@
 // the standard numeral; a run of one character is one line however long.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
-#include "explain.h"
+#include "cli/answer.h"
+#include "cli/convert.h"
+#include "cli/explain.h"
 #include "numeral/notation.h"
 #include "support/notations.h"
 
@@ -59,8 +61,13 @@ std::string JoinedPieces(const std::vector<std::string>& lines) {
   return joined;
 }
 
+// The forms whose texts are words and which are chosen: the two classic
+// ones and the most concise spreadsheet form, whose pairs reach furthest.
+constexpr std::array<Form, 3> kForms = {Form::kSubtractive, Form::kAdditive,
+                                        Form::kConcise4};
+
 // Words of every kind: integers, the texts that each notation writes in
-// both forms, and texts that no notation writes.
+// those forms, and texts that no notation writes.
 std::vector<std::string> Words() {
   std::vector<std::string> words = {"IIX",
                                     "IIIIIV",
@@ -84,16 +91,23 @@ std::vector<std::string> Words() {
   for (int i = 0; i < 60; ++i) {
     const std::int32_t nValue = i % 3 ? small(random) : large(random);
     words.push_back(std::to_string(nValue));
-    for (const CNotation& notation : notations::All())
-      if (nValue != 0) words.push_back(numeral::NumeralText(nValue, notation));
+    for (const Form eForm : kForms)
+      for (const CNotation& notation : notations::All(eForm))
+        if (nValue != 0)
+          words.push_back(numeral::NumeralText(nValue, notation));
   }
   return words;
 }
 
 TEST(CliExplain, EndsEachBlockWithTheAnswerAndShowsTheRightView) {
   const std::vector<std::string> words = Words();
-  for (const Form eForm : {Form::kSubtractive, Form::kAdditive})
+  for (const Form eForm : kForms)
     for (const CNotation& chosen : notations::All(eForm)) {
+      // The spreadsheet form's pieces come from the same walk as the
+      // others': its ASCII notations are enough to choose.
+      if (eForm == Form::kConcise4 &&
+          chosen.eLetters != numeral::Letters::kAscii)
+        continue;
       for (const cli::Direction eDirection :
            {cli::Direction::kByForm, cli::Direction::kToNumber}) {
         const cli::CConversion conversion{eDirection, false, chosen};

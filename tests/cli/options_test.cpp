@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "support/run_program.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // limit is reported once and skipped, a read error is told apart from the
 // end of input, and pending output is written out only before a read that
 // would wait.
-#include "token_reader.h"
+#include "cli/token_reader.h"
 
 #include <gtest/gtest.h>
 #ifdef _WIN32

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "support/launcher.h"
-#include "texts.h"
 
 namespace {
 

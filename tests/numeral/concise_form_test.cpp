@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "concise_form.h"
+#include "numeral/src/concise_form.h"
 
 namespace {
 

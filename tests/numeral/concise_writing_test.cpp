@@ -1,19 +1,18 @@
 // The spreadsheet forms through the notation functions: every value below
-// 4000 and a seeded sample of 32-bit values in every notation of every
-// form read back and are standard in their own form; the spreadsheets'
-// values for each form and
+// 4000 in every notation of every form reads back and is standard in its
+// own form (the seeded sample of the whole range in every notation is
+// NotationRoundTrip's); the spreadsheets' values for each form and
 // the large values of the vinculum and the apostrophus; and the strict
 // check both ways.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
 #include "support/notations.h"
 
 namespace {
@@ -26,11 +25,6 @@ using numeral::Letters;
 
 constexpr std::array<Form, 4> kConciseForms = {
     Form::kConcise1, Form::kConcise2, Form::kConcise3, Form::kConcise4};
-
-std::string Trace(const CNotation& notation) {
-  return notations::Describe(notation) + " form " +
-         std::to_string(static_cast<int>(notation.eForm));
-}
 
 std::string Text(std::int32_t nValue, Form eForm,
                  LargeValues eLarge = LargeValues::kRepeatedM) {
@@ -56,35 +50,10 @@ void ExpectWritten(std::int32_t nValue, const CNotation& notation) {
 TEST(ConciseWriting, WritesEveryValueBelow4000InEveryNotation) {
   for (const Form eForm : kConciseForms)
     for (const CNotation& notation : notations::All(eForm)) {
-      SCOPED_TRACE(Trace(notation));
+      SCOPED_TRACE(notations::Describe(notation));
       for (std::int32_t n = 1; n <= 3999; ++n) {
         ExpectWritten(n, notation);
         if (HasFatalFailure()) return;
-      }
-    }
-}
-
-TEST(ConciseWriting, WritesASampleOf32BitValuesInEveryNotation) {
-  std::mt19937 random(4999);
-  std::uniform_int_distribution<std::int32_t> values(
-      -std::numeric_limits<std::int32_t>::max(),
-      std::numeric_limits<std::int32_t>::max());
-  std::vector<std::int32_t> sample(64);
-  for (std::int32_t& n : sample) n = values(random);
-  sample.insert(sample.end(), {std::numeric_limits<std::int32_t>::max(), -4999,
-                               499'999, 4'999'999, 49'999'999});
-  for (const Form eForm : kConciseForms)
-    for (const CNotation& notation : notations::All(eForm)) {
-      SCOPED_TRACE(Trace(notation));
-      for (std::size_t i = 0; i < sample.size(); ++i) {
-        // One M per thousand makes megabytes of the sample's values, which
-        // hold nothing that the value divided by 1000 does not: those, and
-        // the largest once.
-        const bool bCut = notation.eLarge == LargeValues::kRepeatedM &&
-                          sample[i] != std::numeric_limits<std::int32_t>::max();
-        const std::int32_t n = bCut ? sample[i] / 1000 : sample[i];
-        SCOPED_TRACE(n);
-        ExpectWritten(n, notation);
       }
     }
 }

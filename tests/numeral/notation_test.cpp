@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "numeral/scratch_writer.h"
+#include "numeral/src/notation_reader.h"
 #include "numeral/tessel.h"
-#include "reading_bound.h"
 #include "support/notations.h"
 #include "support/readings.h"
 
@@ -294,9 +295,16 @@ TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
       for (int d = digits(random); d > 1; --d) nLimit *= 10;
       const auto nBound =
           static_cast<std::int32_t>(std::min<std::int64_t>(nLimit * 9, kMax));
-      ExpectRoundTrip(
-          std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random),
-          notation);
+      std::int32_t n =
+          std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random);
+      // One M per thousand is the same in the spreadsheet forms as in the
+      // subtractive one, and megabytes for the largest values: there they
+      // take the part below ten million, where their rule shows.
+      if (notation.eLarge == LargeValues::kRepeatedM &&
+          notation.eForm != Form::kSubtractive &&
+          notation.eForm != Form::kAdditive)
+        n %= 10'000'000;
+      ExpectRoundTrip(n, notation);
       if (notation.eLarge != LargeValues::kRepeatedM)
         ExpectRoundTrip(any(random), notation);
     }
@@ -544,6 +552,17 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
                   << ClassReading(*disagreement);
 }
 
+// ReadNumeral(text) with `nLongestSummed` in place of the reader's bound,
+// as the reader applies its own.
+numeral::CReading ReadNumeralWithin(std::string_view text,
+                                    std::size_t nLongestSummed) {
+  numeral::CReading reading;
+  if (text.size() > nLongestSummed &&
+      numeral_detail::RefusedBeyondBound(text, reading))
+    return reading;
+  return numeral::ReadNumeral(text);
+}
+
 // Beyond the size bound an ASCII text is summed as the class sums it and
 // any other is out of range, after its character errors. A bound of a few
 // bytes crosses it where 2^31 bytes cannot be held.
@@ -571,8 +590,7 @@ TEST(NotationReading, SumsOnlyAsciiTextsBeyondTheSizeBound) {
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text);
-    const numeral::CReading reading =
-        numeral_detail::ReadNumeralWithin(row.text, kBound);
+    const numeral::CReading reading = ReadNumeralWithin(row.text, kBound);
     EXPECT_EQ(reading.eError, row.eError);
     EXPECT_EQ(reading.nValue, row.nValue);
     EXPECT_EQ(reading.nOffset, row.nOffset);
