@@ -176,31 +176,25 @@ TEST(ConciseWriting, StrictCheckAcceptsExactlyTheFormsTexts) {
   EXPECT_FALSE(numeral::IsStandardNumeral("XD", 490, Form::kConcise1));
 }
 
-// The pairs say what they are worth: LD is 450 in 499's form 1.
-TEST(ConciseWriting, ExplainsThePairs) {
+// The pieces of a writing as "text=value", with " pair" for a pair.
+std::vector<std::string> Pieces(std::int32_t nValue, LargeValues eLarge) {
   std::vector<std::string> pieces;
   numeral::ExplainWriting(
-      499,
-      {Letters::kAscii, LetterCase::kUpper, LargeValues::kRepeatedM,
-       Form::kConcise1},
+      nValue, {Letters::kAscii, LetterCase::kUpper, eLarge, Form::kConcise1},
       [&](const numeral::CWritingStep& step) {
         pieces.push_back(std::string(step.text) + "=" +
                          std::to_string(step.nValue) +
                          (step.bSubtractivePair ? " pair" : ""));
       });
-  EXPECT_EQ(pieces, (std::vector<std::string>{"LD=450 pair", "VL=45 pair",
-                                              "IV=4 pair"}));
-  pieces.clear();
-  numeral::ExplainWriting(
-      499'999,
-      {Letters::kAscii, LetterCase::kUpper, LargeValues::kApostrophus,
-       Form::kConcise1},
-      [&](const numeral::CWritingStep& step) {
-        pieces.push_back(std::string(step.text) + "=" +
-                         std::to_string(step.nValue) +
-                         (step.bSubtractivePair ? " pair" : ""));
-      });
-  EXPECT_EQ(pieces,
+  return pieces;
+}
+
+// The pairs say what they are worth: LD is 450 in 499's form 1.
+TEST(ConciseWriting, ExplainsThePairs) {
+  EXPECT_EQ(
+      Pieces(499, LargeValues::kRepeatedM),
+      (std::vector<std::string>{"LD=450 pair", "VL=45 pair", "IV=4 pair"}));
+  EXPECT_EQ(Pieces(499'999, LargeValues::kApostrophus),
             (std::vector<std::string>{
                 "\u2188=400000", "\u2181\u2188=95000 pair", "M\u2181=4000 pair",
                 "LM=950 pair", "VL=45 pair", "IV=4 pair"}));
