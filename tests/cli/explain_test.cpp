@@ -61,10 +61,16 @@ std::string JoinedPieces(const std::vector<std::string>& lines) {
   return joined;
 }
 
-// The forms whose texts are words and which are chosen: the two classic
-// ones and the most concise spreadsheet form, whose pairs reach furthest.
+// The notations whose texts are words and which are chosen: every one of
+// the two classic forms, and the ASCII ones of the most concise
+// spreadsheet form, whose pairs reach furthest; its pieces come from the
+// same walk as the others', whatever the letters.
 constexpr std::array<Form, 3> kForms = {Form::kSubtractive, Form::kAdditive,
                                         Form::kConcise4};
+bool IsTried(const CNotation& notation) {
+  return notation.eForm != Form::kConcise4 ||
+         notation.eLetters == numeral::Letters::kAscii;
+}
 
 // Words of every kind: integers, the texts that each notation writes in
 // those forms, and texts that no notation writes.
@@ -93,7 +99,7 @@ std::vector<std::string> Words() {
     words.push_back(std::to_string(nValue));
     for (const Form eForm : kForms)
       for (const CNotation& notation : notations::All(eForm))
-        if (nValue != 0)
+        if (nValue != 0 && IsTried(notation))
           words.push_back(numeral::NumeralText(nValue, notation));
   }
   return words;
@@ -103,11 +109,7 @@ TEST(CliExplain, EndsEachBlockWithTheAnswerAndShowsTheRightView) {
   const std::vector<std::string> words = Words();
   for (const Form eForm : kForms)
     for (const CNotation& chosen : notations::All(eForm)) {
-      // The spreadsheet form's pieces come from the same walk as the
-      // others': its ASCII notations are enough to choose.
-      if (eForm == Form::kConcise4 &&
-          chosen.eLetters != numeral::Letters::kAscii)
-        continue;
+      if (!IsTried(chosen)) continue;
       for (const cli::Direction eDirection :
            {cli::Direction::kByForm, cli::Direction::kToNumber}) {
         const cli::CConversion conversion{eDirection, false, chosen};
