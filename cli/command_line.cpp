@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,7 @@ enum class Option {
   kStrict,
   kExplain,
   kAdditive,
+  kConcise,
   kLower,
   kUnicode,
   kVinculum,
@@ -40,9 +42,10 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 16> kLongOptions = {{
+constexpr std::array<CLongOption, 17> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
+    {"--concise", Option::kConcise, Argument::kOptional},
     {"--delimiter", Option::kDelimiter, Argument::kRequired},
     {"--explain", Option::kExplain},
     {"--field", Option::kField, Argument::kRequired},
@@ -83,9 +86,20 @@ bool IsValue(std::string_view argument) {
          static_cast<unsigned char>(argument[1]) >= 0x80;
 }
 
+// The forms of --concise=N, by N: the spreadsheets' form numbers, 0 the
+// classic form.
+constexpr std::array<numeral::Form, 5> kConciseForms = {
+    numeral::Form::kSubtractive, numeral::Form::kConcise1,
+    numeral::Form::kConcise2, numeral::Form::kConcise3,
+    numeral::Form::kConcise4};
+constexpr std::size_t kConciseAlone = 4;  // --concise with no form
+
 // The state that the options build up.
 struct CParse {
   CCommandLine line;
+  bool bAdditive = false;
+  bool bConcise = false;
+  numeral::Form eConciseForm = numeral::Form::kSubtractive;
   bool bToNumber = false;
   bool bToRoman = false;
   bool bVinculum = false;
@@ -136,6 +150,20 @@ bool ApplyArgument(Option eOption, std::string_view name,
       error = std::string(texts::kDelimiterNotOneCharacter) + Quote(argument);
       return false;
     }
+    case Option::kConcise: {
+      // One digit from 0 to 4.
+      const std::size_t nForm =
+          argument.size() == 1
+              ? static_cast<unsigned char>(argument[0] - '0')
+              : kConciseForms.size();
+      if (nForm < kConciseForms.size()) {
+        parse.bConcise = true;
+        parse.eConciseForm = kConciseForms[nForm];
+        return true;
+      }
+      error = std::string(texts::kConciseTakesForm) + Quote(argument);
+      return false;
+    }
     case Option::kHeader: {
       parse.bFieldsChosen = true;
       std::uint64_t nLines = 0;
@@ -161,7 +189,11 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
     case Option::kExplain: parse.line.bExplain = true; break;
-    case Option::kAdditive: notation.eForm = numeral::Form::kAdditive; break;
+    case Option::kAdditive: parse.bAdditive = true; break;
+    case Option::kConcise:  // without an argument
+      parse.bConcise = true;
+      parse.eConciseForm = kConciseForms[kConciseAlone];
+      break;
     case Option::kLower: notation.eCase = numeral::LetterCase::kLower; break;
     case Option::kUnicode:
       notation.eLetters = numeral::Letters::kUnicode;
@@ -309,7 +341,13 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (parse.bVinculum && parse.bApostrophus)
     return UsageError(std::string(texts::kLargeValuesCombined) +
                       std::string(texts::kTryHelp));
+  if (parse.bConcise && parse.bAdditive)
+    return UsageError(std::string(texts::kFormsCombined) +
+                      std::string(texts::kTryHelp));
   CCommandLine& line = parse.line;
+  if (parse.bAdditive)
+    line.conversion.notation.eForm = numeral::Form::kAdditive;
+  if (parse.bConcise) line.conversion.notation.eForm = parse.eConciseForm;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;
   if (parse.bVinculum)

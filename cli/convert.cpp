@@ -53,12 +53,12 @@ bool Convert(std::string_view token, const CConversion& conversion,
     return false;
   }
   // Strict reading: the token must be a text that numeral writes in the
-  // form that the options choose.
+  // form that the options choose; the message names the one that they
+  // choose.
   if (conversion.bStrict &&
       !numeral::IsStandardNumeral(token, reading.nValue,
                                   conversion.notation.eForm)) {
-    error =
-        NotStandardMessage(token, reading.nValue, conversion.notation.eForm);
+    error = NotStandardMessage(token, reading.nValue, conversion.notation);
     return false;
   }
   answer = {reading.nValue, false};

@@ -140,10 +140,12 @@ bool IsPlainLetter(std::string_view character, std::int64_t nLetter) {
 }
 
 // What a character with its bars stands for, where a person cannot see it:
-// "5 = V", "Ⅻ = X I I", "ↂ = 10,000", "X̅ = 10 × 1000", "Ⅻ̅ = X I I, each ×
-// 1000". Empty for a plain letter without bars. `letters` are the ASCII
-// letters it stands for (none for ↁ ↂ ↇ ↈ), `nLetter` the value of each
-// without its bars, and `nFactor` what the bars multiply it by.
+// "5 = V", "Ⅻ = X I I", "ↂ = 10,000", "X̅ = 10 × 1000", "Ⅻ̅ = X I I, each
+// × 1000"; with bars, BarRule() says why. Empty for a plain letter without
+// bars.
+// `letters` are the ASCII letters it stands for (none for ↁ ↂ ↇ ↈ),
+// `nLetter` the value of each without its bars, and `nFactor` what the
+// bars multiply it by.
 std::string StandsFor(std::string_view character, std::string_view letters,
                       std::int64_t nLetter, std::int64_t nFactor) {
   const bool bPlain = IsPlainLetter(WithoutBars(character), nLetter);
@@ -161,6 +163,13 @@ std::string StandsFor(std::string_view character, std::string_view letters,
         .append(" ")
         .append(Grouped(nFactor));
   return note;
+}
+
+// Why a barred character is worth more, said once where a step or a piece
+// has one: by the bars' factor `nFactor`.
+std::string_view BarRule(std::int64_t nFactor) {
+  return nFactor == 1000 ? "a bar multiplies by 1000"
+                         : "each bar multiplies by 1000";
 }
 
 // The pieces of a writing.
@@ -181,8 +190,10 @@ std::string_view PlaceName(const CWritingStep& step) {
 }
 
 // What a piece needs said: a subtractive pair named as such ("C before M:
-// 1000 - 100", whose values say what its characters stand for), or what
-// each of its barred and apostrophus characters stands for, once.
+// 1000 - 100", whose values say what its characters stand for); for any
+// other piece of more than one letter, the values that it adds ("50 + 10
+// + 10", "4 × 1000" for a character written many times), and what each of
+// its barred and apostrophus characters stands for, once.
 std::string PieceNote(const CWritingStep& step) {
   std::vector<std::string_view> characters;
   for (std::string_view rest = step.text; !rest.empty();) {
@@ -193,16 +204,34 @@ std::string PieceNote(const CWritingStep& step) {
     return Escape(characters[0]) + " before " + Escape(characters[1]) + ": " +
            Grouped(ValueOf(characters[1])) + " - " +
            Grouped(ValueOf(characters[0]));
-  std::string notes;
+  std::vector<std::string> notes;
+  if (step.nTimes > 1) {
+    notes.push_back(Grouped(static_cast<std::int64_t>(step.nTimes)) + " " +
+                    std::string(kTimes) + " " + Grouped(ValueOf(step.text)));
+  } else if (characters.size() > 1) {
+    std::string sum;
+    for (const std::string_view character : characters)
+      sum.append(sum.empty() ? "" : " + ").append(Grouped(ValueOf(character)));
+    notes.push_back(std::move(sum));
+  }
+  std::int64_t nFactor = 1;
   for (auto it = characters.begin(); it != characters.end(); ++it) {
     if (std::find(characters.begin(), it, *it) != it) continue;
     const std::int64_t nLetter = ValueOf(WithoutBars(*it));
-    const std::string note =
-        StandsFor(*it, {}, nLetter, ValueOf(*it) / nLetter);
-    if (!note.empty()) notes.append(notes.empty() ? "" : "; ").append(note);
+    nFactor = ValueOf(*it) / nLetter;
+    std::string note = StandsFor(*it, {}, nLetter, nFactor);
+    if (!note.empty()) notes.push_back(std::move(note));
   }
-  return notes;
+  // A piece's characters all carry the same bars.
+  if (nFactor > 1) notes.emplace_back(BarRule(nFactor));
+  std::string joined;
+  for (const std::string& note : notes)
+    joined.append(joined.empty() ? "" : "; ").append(note);
+  return joined;
 }
+
+// The last line of the steps, which names the value they add up to.
+std::string Total(std::int64_t nValue) { return "= " + Grouped(nValue); }
 
 // An integer: its value place by place, each with its piece.
 void AppendPlaces(const CAnswer& answer, const CNotation& notation,
@@ -225,6 +254,7 @@ void AppendPlaces(const CAnswer& answer, const CNotation& notation,
           table.Add({Grouped(step.nValue), std::string(PlaceName(step)),
                      Repeated(step.text, step.nTimes), PieceNote(step)});
       });
+  if (answer.nValue != 0) table.Add({Total(answer.nValue)});
   table.AppendTo(block);
 }
 
@@ -241,7 +271,7 @@ void AppendPieces(const CAnswer& answer, const CNotation& notation,
           table.Add({Repeated(step.text, step.nTimes), Grouped(step.nValue),
                      PieceNote(step)});
       });
-  table.Add({"", Grouped(answer.nValue)});
+  table.Add({"", Total(answer.nValue)});
   table.AppendTo(block);
 }
 
@@ -269,25 +299,47 @@ std::optional<CNotation> WritingNotation(std::string_view token,
 
 // The steps of a reading.
 //
-// Why the reading rule added or subtracted the letters of a step, the
-// first from the right by `step.eReason` and any others, each equal to its
-// right-hand neighbour, as that one went; `right` names the letter to the
-// right of the step.
-std::string Why(const CReadingStep& step, const std::string& right) {
+// Why the reading rule added or subtracted the letters of a step, in words
+// for a person who has never read a numeral. The rule reads from the
+// right: the last letter is added, a letter larger than the one to its
+// right is added, a smaller one subtracted, and an equal one goes the way
+// of the one to its right. The first letter of the step from the right is
+// decided by `step.eReason`; each letter before it in the step equals the
+// one to its right and goes its way. `letter` names the step's letter and
+// `right` the letter to the right of the step.
+std::string Why(const CReadingStep& step, const std::string& letter,
+                const std::string& right) {
   const std::string role =
       step.eRole == numeral::Role::kSubtracted ? "subtracted" : "added";
+  // The first letter from the right: "it" alone; in a step of several,
+  // "the I next to the X, because it" and the others after it.
+  const bool bRun = step.nCount > 1;
+  const std::string the = bRun ? "that " : "the ";
+  const std::string side = bRun ? "" : " to its right";
   std::string why = role + ": ";
+  if (bRun)
+    why += "the " + letter +
+           (step.eReason == numeral::Reason::kRightmost
+                ? " at the right end, because "
+                : " next to the " + right + ", because ");
   switch (step.eReason) {
-    case numeral::Reason::kRightmost: why += "rightmost"; break;
-    case numeral::Reason::kLarger: why += "larger than " + right; break;
-    case numeral::Reason::kSmaller: why += "smaller than " + right; break;
+    case numeral::Reason::kRightmost:
+      why += "the rightmost letter is always added";
+      break;
+    case numeral::Reason::kLarger:
+      why += "it is larger than " + the + right + side;
+      break;
+    case numeral::Reason::kSmaller:
+      why += "it is smaller than " + the + right + side;
+      break;
     case numeral::Reason::kEqual:
-      return why + (step.nCount > 1 ? "each " : "") +
-             "the same as its neighbour, which was " + role;
+      why += "it equals " + the + right + side + ", which was " + role;
+      break;
     case numeral::Reason::kSign: break;
   }
-  if (step.nCount == 2) why += ", then the same as its neighbour";
-  if (step.nCount > 2) why += ", then each the same as its neighbour";
+  if (bRun)
+    why += std::string(step.nCount > 2 ? "; each " : "; the ") + letter +
+           " before it, because the " + letter + " to its right was";
   return why;
 }
 
@@ -323,16 +375,22 @@ void AppendReading(std::string_view token, const CAnswer& answer,
     }
     const std::string_view character = CharacterWithBars(text);
     const std::string letter = Letter(step, character);
-    std::string why = Why(step, right);
+    std::string why = Why(step, letter, right);
     const std::string note =
         StandsFor(character, step.letters, step.nLetter, step.nFactor);
-    if (!note.empty()) why += " (" + note + ")";
-    table.Add({Repeated(letter, step.nCount),
-               Grouped(static_cast<std::int64_t>(step.nCount) * step.nValue),
-               std::move(why)});
+    if (!note.empty())
+      why += " (" + note +
+             (step.nFactor > 1 ? "; " + std::string(BarRule(step.nFactor))
+                               : std::string()) +
+             ")";
+    // Signed, so that the column adds up to the total.
+    std::string value(step.eRole == numeral::Role::kSubtracted ? "-" : "+");
+    value += Grouped(static_cast<std::int64_t>(step.nCount) * step.nValue);
+    table.Add(
+        {Repeated(letter, step.nCount), std::move(value), std::move(why)});
     right = letter;
   });
-  table.Add({"", Grouped(answer.nValue)});
+  table.Add({"", Total(answer.nValue)});
   table.AppendTo(block);
   const std::string value = std::to_string(answer.nValue);
   if (answer.nValue == numeral::kNoNumeral) {

@@ -133,16 +133,24 @@ std::string NotNumeralMessage(std::string_view token,
 }
 
 std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
-                               numeral::Form eForm) {
+                               const numeral::CNotation& notation) {
   std::string error = Refusal(token, texts::kNotStandard);
   error += std::to_string(nValue);
   if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
   error += texts::kIs;
-  if (nValue == 0)
-    return error.append(ZeroNumeral(numeral::LetterCase::kUpper));
-  numeral::CNotation standard;
-  standard.eForm = eForm;
-  return error.append(numeral::NumeralText(nValue, standard));
+  if (nValue == 0) return error.append(ZeroNumeral(notation.eCase));
+  // Only the start of the numeral is made, since it may be megabytes long:
+  // the bytes of one character more than is shown, so that a cut shows.
+  constexpr std::size_t kEnough = 4 * (kQuotedCharacters + 1);
+  std::string numeral;
+  numeral::ExplainWriting(
+      nValue, notation, [&numeral](const numeral::CWritingStep& step) {
+        for (std::size_t i = 0; i < step.nTimes && numeral.size() < kEnough;
+             ++i)
+          numeral += step.text;
+      });
+  if (!AppendShown(error, numeral, kQuotedCharacters).empty()) error += "...";
+  return error;
 }
 
 }  // namespace cli

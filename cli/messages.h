@@ -37,11 +37,13 @@ inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
                                             const numeral::CReading& reading);
 
 // Why a strict reading refused `token`, which reads as `nValue`: the
-// numeral that numeral writes for the value in the form `eForm`, in ASCII
-// upper case, or that the value has none.
-[[nodiscard]] std::string NotStandardMessage(std::string_view token,
-                                             std::int32_t nValue,
-                                             numeral::Form eForm);
+// numeral that numeral writes for the value in `notation`, the one that
+// --explain names, cut after its 32nd character as Quote() cuts a word and
+// followed by "...", so that the message stays short; or that the value
+// has none.
+[[nodiscard]] std::string NotStandardMessage(
+    std::string_view token, std::int32_t nValue,
+    const numeral::CNotation& notation);
 
 }  // namespace cli
 

@@ -19,10 +19,10 @@ _numeral() {
     ($previous == = && ${COMP_WORDS[COMP_CWORD - 2]} == --invalid) ]]; then
     COMPREPLY=($(compgen -W "$modes" -- "$word"))
   elif [[ $word == -* ]]; then
-    local options="--additive --apostrophus --delimiter --explain --field
-      --header --help --invalid --lower --strict --to-number --to-roman
-      --unicode --version --vinculum --zero-terminated -d -e -h -n -r -s -z
-      --"
+    local options="--additive --apostrophus --concise --delimiter --explain
+      --field --header --help --invalid --lower --strict --to-number
+      --to-roman --unicode --version --vinculum --zero-terminated -d -e -h -n
+      -r -s -z --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
   fi
   return 0

@@ -27,6 +27,7 @@ With no VALUE, convert the words of standard input in place, line by line.
                      catches typos (read leniently, MCMCIV is 2004)
   -e, --explain      show how each answer comes about, a block for each word
       --additive     write every place additively: 4 IIII, 9 VIIII, 90 LXXXX
+      --concise[=N]  write spreadsheet form N (1-4, alone 4): 499 LDVLIV to ID
       --lower        write numerals in lower case
       --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
       --vinculum     write thousands from 4000 up with a bar: 12345 X̅I̅I̅CCCXLV
@@ -60,12 +61,13 @@ From the right, a character smaller than its right-hand neighbour is
 subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
 
-For example, numeral --explain IIX writes
-  X     10  added: rightmost
-  I ×2   2  subtracted: smaller than X, then the same as its neighbour
-         8
-  the standard numeral for 8 is VIII
-  8
+For example, numeral --explain VIX writes
+  X   +10  added: the rightmost letter is always added
+  I    -1  subtracted: it is smaller than the X to its right
+  V    +5  added: it is larger than the I to its right
+     = 14
+  the standard numeral for 14 is XIV
+  14
 
 Long options may be abbreviated to any unambiguous prefix (--vinc).
 A lone '-' is a value, refused as a sign alone; it never means standard
@@ -120,6 +122,10 @@ inline constexpr std::string_view kFieldsFromOne = "fields are numbered from 1";
 inline constexpr std::string_view kFieldNumber = "field number ";
 inline constexpr std::string_view kTooLarge = " is too large";
 inline constexpr std::string_view kDecreasingRange = "invalid decreasing range ";
+inline constexpr std::string_view kFormsCombined =
+    "--concise and --additive cannot be combined";
+inline constexpr std::string_view kConciseTakesForm =
+    "option '--concise' takes a form from 0 to 4, not ";
 
 // Why a word was refused; all but the first follow the quoted word.
 inline constexpr std::string_view kEmptyWord =

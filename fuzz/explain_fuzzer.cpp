@@ -54,7 +54,8 @@ void CheckWriting(const std::uint8_t* data) {
       static_cast<numeral::Letters>(nChoice & 1),
       static_cast<numeral::LetterCase>(nChoice >> 1 & 1),
       static_cast<numeral::LargeValues>((nChoice >> 2 & 3) % 3),
-      static_cast<numeral::Form>(nChoice >> 4 & 1)};
+      // The six forms: subtractive, additive and the spreadsheets' 1 to 4.
+      static_cast<numeral::Form>((nChoice >> 4) % 6)};
   // Repeated M of a large value is megabytes, which would slow every run.
   if (notation.eLarge == numeral::LargeValues::kRepeatedM) nValue %= 10'000'000;
   std::string joined;

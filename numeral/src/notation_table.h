@@ -66,16 +66,25 @@ inline constexpr auto kLargeValues = std::to_array<numeral::LargeValues>(
 
 // A form: how it writes each decimal digit of a place, as a pattern in which
 // I, V and X stand for the place's one, five and ten (for the tens X, L and
-// C). The pieces of every place and letter set are made from it.
+// C). The pieces of every place and letter set are made from it. The
+// spreadsheets' forms 1 to 4 write the classic digits but for their pairs,
+// whose smaller letter may take up to nConciseSteps steps down the letters
+// (numeral/src/concise_form.h), so that they are not written digit by digit.
 struct CFormRule {
   numeral::Form eForm;
   std::array<std::string_view, 10> digits;
+  int nConciseSteps = 0;
 };
+inline constexpr std::array<std::string_view, 10> kClassicDigits = {
+    "", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
 inline constexpr auto kForms = std::to_array<CFormRule>({
-    {numeral::Form::kSubtractive,
-     {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}},
+    {numeral::Form::kSubtractive, kClassicDigits},
     {numeral::Form::kAdditive,
      {"", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "VIIII"}},
+    {numeral::Form::kConcise1, kClassicDigits, 1},
+    {numeral::Form::kConcise2, kClassicDigits, 2},
+    {numeral::Form::kConcise3, kClassicDigits, 3},
+    {numeral::Form::kConcise4, kClassicDigits, 4},
 });
 
 // Which of a place's characters a pattern's letter stands for: 0 its one,

@@ -22,24 +22,74 @@ using numeral_detail::CPiece;
 using numeral_detail::CUtf8;
 
 // Where the walk is: the place a piece writes, the bars after each of its
-// characters and its digit, or for a repeated character the count.
+// characters and its digit, or for a repeated character the count; and
+// for a pair of the spreadsheet forms, the steps of its smaller letter.
 struct CPlace {
   Place ePlace = Place::kSign;
   int nBars = 0;
   std::int32_t nDigit = 0;
+  int nSteps = 0;
 };
+
+// The tables of one place of a group in the spreadsheet forms: its digits,
+// its pairs (none for the thousands, which are never a pair), and the
+// place it is.
+template <std::size_t kRoom>
+struct CConciseTables {
+  const numeral_detail::CDigitTable<kRoom>* pDigits;
+  const numeral_detail::CPairTable* pPairs;
+  Place ePlace;
+};
+
+// A group of `nGroup` in the spreadsheet form of `nSteps` steps, its
+// places' tables `places` indexed by power: each place's piece, from the
+// left, is a pair where its smaller letter took a step and else the
+// place's digit.
+template <std::size_t kRoom, std::size_t kPowers, class Sink>
+void PutConcise(std::int32_t nGroup, int nSteps,
+                const std::array<CConciseTables<kRoom>, kPowers>& places,
+                int nBars, Sink& sink) {
+  const numeral_detail::CConciseGroup group =
+      numeral_detail::ConcisePlaces(nGroup, nSteps);
+  for (std::size_t i = kPowers; i-- > 0;) {
+    const numeral_detail::CConcisePlace& place = group[i];
+    const CPlace at{places[i].ePlace, nBars, place.nDigit, place.nSteps};
+    if (place.nSteps == 0)
+      sink.Put((*places[i].pDigits)[static_cast<std::size_t>(place.nDigit)],
+               at);
+    else
+      sink.Put((*places[i].pPairs)[place.nDigit == 9 ? 1 : 0]
+                                  [static_cast<std::size_t>(place.nSteps - 1)],
+               at);
+  }
+}
 
 // Walks the pieces of a numeral in one letter set and form, handing each
 // to a sink: Put() for a piece, Repeat() for a character written many
 // times, each with its place. One walk serves the room, the size, the text
-// and the explanation, so they cannot disagree.
+// and the explanation, so they cannot disagree. For the spreadsheet forms,
+// `pPairs` are the letter set's pairs and `nSteps` the form's number; each
+// group below 4000 then takes the rule of concise_form.h.
 template <std::size_t kRoom, class Sink>
 Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
-                LargeValues eLarge, Sink sink) {
+                LargeValues eLarge, Sink sink,
+                const numeral_detail::CPairTables* pPairs = nullptr,
+                int nSteps = 0) {
   const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
   // A value below 4000, each character followed by nBars bars.
   const auto Below = [&](std::int32_t nBelow, int nBars) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
+    if (pPairs != nullptr) {
+      const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
+      PutConcise(nBelow, nSteps,
+                 std::array<CConciseTables<kRoom>, 4>{
+                     {{&places[0], &pairs[0], Place::kOnes},
+                      {&places[1], &pairs[1], Place::kTens},
+                      {&places[2], &pairs[2], Place::kHundreds},
+                      {&places[3], nullptr, Place::kThousands}}},
+                 nBars, sink);
+      return;
+    }
     const std::int32_t nThousands = nBelow / 1000;
     const std::int32_t nHundreds = nBelow / 100 % 10;
     const std::int32_t nTens = nBelow / 10 % 10;
@@ -73,6 +123,16 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
       const std::int32_t nThousands = n / 1000 % 10;
       sink.Repeat(numeral_detail::kHundredThousand, Digit(n / 100'000),
                   CPlace{Place::kHundredThousands, 0, n / 100'000});
+      if (pPairs != nullptr) {
+        PutConcise(n / 1000 % 100, nSteps,
+                   std::array<CConciseTables<kRoom>, 2>{
+                       {{&tables.apostrophusThousands, &pPairs->apostrophus[0],
+                         Place::kThousands},
+                        {&tables.apostrophusTenThousands,
+                         &pPairs->apostrophus[1], Place::kTenThousands}}},
+                   0, sink);
+        break;
+      }
       sink.Put(tables.apostrophusTenThousands[Digit(nTenThousands)],
                CPlace{Place::kTenThousands, 0, nTenThousands});
       sink.Put(tables.apostrophusThousands[Digit(nThousands)],
@@ -88,13 +148,18 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
 // form found by its entry in the table of forms, the i-th and after.
 template <std::size_t i = 0, class Sink>
 Sink WalkInForm(std::int32_t n, const CNotation& notation, Sink sink) {
-  constexpr Form eForm = numeral_detail::kForms[i].eForm;
+  constexpr numeral_detail::CFormRule kForm = numeral_detail::kForms[i];
   if constexpr (i + 1 < numeral_detail::kForms.size()) {
-    if (notation.eForm != eForm) return WalkInForm<i + 1>(n, notation, sink);
+    if (notation.eForm != kForm.eForm)
+      return WalkInForm<i + 1>(n, notation, sink);
   }
-  return WalkPlaces(
-      numeral_detail::kTables<eForm>[numeral_detail::LetterSetIndex(notation)],
-      n, notation.eLarge, sink);
+  const std::size_t nSet = numeral_detail::LetterSetIndex(notation);
+  const auto& tables =
+      numeral_detail::kTables<numeral_detail::TablesOf(kForm.eForm)>[nSet];
+  if constexpr (kForm.nConciseSteps != 0)
+    return WalkPlaces(tables, n, notation.eLarge, sink,
+                      &numeral_detail::kPairTables[nSet], kForm.nConciseSteps);
+  return WalkPlaces(tables, n, notation.eLarge, sink);
 }
 
 // The walk in the notation's letter set and form, after the sign.
@@ -255,9 +320,18 @@ class CExplainSink {
     step.nBars = place.nBars;
     step.text = text;
     step.nTimes = nTimes;
-    step.nValue = place.nDigit * UnitOf(place);
+    step.nValue =
+        place.nSteps == 0 ? place.nDigit * UnitOf(place) : PairValue(place);
     step.bSubtractivePair = place.ePlace != Place::kSign && bPair;
     visitor_(step);
+  }
+  // What a pair of the spreadsheet forms is worth: the rule's value at the
+  // place's power in its group, the tens or the hundreds (the apostrophus's
+  // ten thousands are its thousands' tens), times the group's unit.
+  static std::int32_t PairValue(const CPlace& place) {
+    const std::size_t nPower = place.ePlace == Place::kHundreds ? 2 : 1;
+    return numeral_detail::PlaceValue({place.nDigit, place.nSteps}, nPower) *
+           (UnitOf(place) / numeral_detail::PlaceUnit(nPower));
   }
   // What one of the place's units is worth, bars included.
   static std::int32_t UnitOf(const CPlace& place) {

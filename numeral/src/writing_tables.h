@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "numeral/notation.h"
+#include "numeral/src/concise_form.h"
 #include "numeral/src/letters.h"
 #include "numeral/src/notation_table.h"
 #include "numeral/src/number_forms.h"
@@ -113,6 +114,17 @@ constexpr CLetterTables<kRoom> MakeLetterTables(const CLetterSet& set,
   return tables;
 }
 
+// The form whose tables `eForm` writes its digits with: the first in the
+// table of forms with the same digit patterns, so that the spreadsheets'
+// forms share the subtractive form's tables rather than copy them.
+constexpr numeral::Form TablesOf(numeral::Form eForm) {
+  return std::find_if(kForms.begin(), kForms.end(),
+                      [eForm](const CFormRule& form) {
+                        return form.digits == FormRule(eForm).digits;
+                      })
+      ->eForm;
+}
+
 // The tables of every letter set in one form, indexed by LetterSetIndex().
 template <numeral::Form eForm>
 constexpr auto MakeTables() {
@@ -125,6 +137,69 @@ constexpr auto MakeTables() {
 }
 template <numeral::Form eForm>
 inline constexpr auto kTables = MakeTables<eForm>();
+
+// The spreadsheet forms' pairs whose smaller letter has taken a step or
+// more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of no
+// step are the subtractive form's own 4 and 9. Two characters with their
+// bars and the size byte, in whole words of eight bytes.
+inline constexpr std::size_t kPairRoom =
+    (2 * (3 + 2 * kMostBars) + 1 + 7) / 8 * 8;
+using CPairTable =
+    std::array<std::array<CPiece<kPairRoom>, kMostConciseSteps>, 2>;
+
+// The pairs at the place of power `i` of a numeral whose characters,
+// smallest first, are `characters` (I V X L C D M, or the apostrophus's
+// M ↁ ↂ ↇ ↈ for its thousands), each followed by nBars bars: the larger
+// one is the place's five or ten, the smaller one `steps` below its one.
+template <std::size_t kCharacters>
+constexpr CPairTable MakePairs(const std::array<CUtf8, kCharacters>& characters,
+                               std::size_t i, int nBars) {
+  CPairTable pairs{};
+  for (std::size_t nNine = 0; nNine < 2; ++nNine)
+    for (std::size_t nSteps = 1;
+         nSteps <= std::min<std::size_t>(kMostConciseSteps, 2 * i); ++nSteps) {
+      CPiece<kPairRoom>& piece = pairs[nNine][nSteps - 1];
+      piece.Append(characters[2 * i - nSteps], nBars);
+      piece.Append(characters[2 * i + 1 + nNine], nBars);
+    }
+  return pairs;
+}
+
+// The spreadsheet forms' pairs of one letter set: [bars][power] for the
+// ones, tens and hundreds (the ones' pairs take no step and stay empty),
+// and the apostrophus thousands' [power], for its thousands and ten
+// thousands.
+struct CPairTables {
+  std::array<std::array<CPairTable, 3>, kMostBars + 1> places{};
+  std::array<CPairTable, 2> apostrophus{};
+};
+
+constexpr CPairTables MakePairTables(const CLetterSet& set) {
+  CPairTables tables;
+  std::array<CUtf8, kLetterValues.size()> letters{};
+  for (std::size_t i = 0; i < letters.size(); ++i)
+    letters[i] = Letter(kLetterValues[i], set);
+  for (int nBars = 0; nBars <= kMostBars; ++nBars)
+    for (std::size_t i = 0; i < 3; ++i)
+      tables.places[static_cast<std::size_t>(nBars)][i] =
+          MakePairs(letters, i, nBars);
+  const std::array<CUtf8, 5> apostrophus = {
+      Letter(1000, set), EncodeUtf8(kFiveThousandForm.cCodePoint),
+      EncodeUtf8(kTenThousandForm.cCodePoint),
+      EncodeUtf8(kFiftyThousandForm.cCodePoint),
+      EncodeUtf8(kHundredThousandForm.cCodePoint)};
+  for (std::size_t i = 0; i < 2; ++i)
+    tables.apostrophus[i] = MakePairs(apostrophus, i, 0);
+  return tables;
+}
+
+// Indexed by LetterSetIndex().
+inline constexpr auto kPairTables = [] {
+  std::array<CPairTables, kLetterSets.size()> tables{};
+  for (std::size_t i = 0; i < kLetterSets.size(); ++i)
+    tables[i] = MakePairTables(kLetterSets[i]);
+  return tables;
+}();
 
 inline constexpr CUtf8 kHundredThousand =
     EncodeUtf8(kHundredThousandForm.cCodePoint);

@@ -16,6 +16,12 @@ cli::CCommandLine Parse(const std::vector<const char*>& arguments) {
   return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
+std::string Trace(const std::vector<const char*>& arguments) {
+  std::string trace;
+  for (const char* szArgument : arguments) trace.append(" ").append(szArgument);
+  return trace;
+}
+
 TEST(CliCommandLine, TellsValuesFromOptions) {
   using enum cli::CCommandLine::Action;
   using enum cli::Direction;
@@ -38,15 +44,51 @@ TEST(CliCommandLine, TellsValuesFromOptions) {
       {{"-q", "5"}, kUsageError, {}, kByForm},
   };
   for (const CRow& row : rows) {
-    std::string trace;
-    for (const char* szArgument : row.arguments)
-      trace.append(" ").append(szArgument);
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(Trace(row.arguments));
     const cli::CCommandLine line = Parse(row.arguments);
     EXPECT_EQ(line.eAction, row.eAction) << line.error;
     EXPECT_EQ(line.values, row.values);
     EXPECT_EQ(line.conversion.eDirection, row.eDirection);
   }
+}
+
+// --concise=N chooses the spreadsheets' form N, alone form 4 and 0 the
+// classic one; the last one given counts. Any other N, and --additive
+// with it, are usage errors.
+TEST(CliCommandLine, ChoosesTheForm) {
+  using enum cli::CCommandLine::Action;
+  using enum numeral::Form;
+  struct CRow {
+    std::vector<const char*> arguments;
+    cli::CCommandLine::Action eAction;
+    numeral::Form eForm;
+  };
+  const std::vector<CRow> rows = {
+      {{}, kConvert, kSubtractive},
+      {{"--additive"}, kConvert, kAdditive},
+      {{"--concise"}, kConvert, kConcise4},
+      {{"--concise=0"}, kConvert, kSubtractive},
+      {{"--concise=1"}, kConvert, kConcise1},
+      {{"--conc=2"}, kConvert, kConcise2},
+      {{"--concise=3", "X"}, kConvert, kConcise3},
+      {{"--concise=3", "--concise"}, kConvert, kConcise4},
+      {{"--concise=5"}, kUsageError, kSubtractive},
+      {{"--concise="}, kUsageError, kSubtractive},
+      {{"--concise=12"}, kUsageError, kSubtractive},
+      {{"--concise=x"}, kUsageError, kSubtractive},
+      {{"--concise", "--additive"}, kUsageError, kSubtractive},
+      {{"--additive", "--concise=0"}, kUsageError, kSubtractive},
+      {{"--lower=1"}, kUsageError, kSubtractive},
+  };
+  for (const CRow& row : rows) {
+    SCOPED_TRACE(Trace(row.arguments));
+    const cli::CCommandLine line = Parse(row.arguments);
+    EXPECT_EQ(line.eAction, row.eAction) << line.error;
+    EXPECT_EQ(line.conversion.notation.eForm, row.eForm);
+  }
+  EXPECT_EQ(Parse({"--concise=5"}).error,
+            "option '--concise' takes a form from 0 to 4, not '5'; try "
+            "'numeral --help'");
 }
 
 }  // namespace

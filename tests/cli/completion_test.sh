@@ -32,6 +32,7 @@ expect "numeral --invalid =" "abort fail warn ignore"
 expect "numeral --invalid = a" "abort"
 expect "numeral --invalid i" "ignore"
 expect "numeral --z" "--zero-terminated"
+expect "numeral --c" "--concise"
 expect "numeral XIV" ""
 expect "numeral -- --v" ""
 [[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {

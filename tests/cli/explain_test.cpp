@@ -5,6 +5,7 @@
 // the standard numeral; a run of one character is one line however long.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -60,8 +61,19 @@ std::string JoinedPieces(const std::vector<std::string>& lines) {
   return joined;
 }
 
+// The notations whose texts are words and which are chosen: every one of
+// the two classic forms, and the ASCII ones of the most concise
+// spreadsheet form, whose pairs reach furthest; its pieces come from the
+// same walk as the others', whatever the letters.
+constexpr std::array<Form, 3> kForms = {Form::kSubtractive, Form::kAdditive,
+                                        Form::kConcise4};
+bool IsTried(const CNotation& notation) {
+  return notation.eForm != Form::kConcise4 ||
+         notation.eLetters == numeral::Letters::kAscii;
+}
+
 // Words of every kind: integers, the texts that each notation writes in
-// both forms, and texts that no notation writes.
+// those forms, and texts that no notation writes.
 std::vector<std::string> Words() {
   std::vector<std::string> words = {"IIX",
                                     "IIIIIV",
@@ -85,16 +97,19 @@ std::vector<std::string> Words() {
   for (int i = 0; i < 60; ++i) {
     const std::int32_t nValue = i % 3 ? small(random) : large(random);
     words.push_back(std::to_string(nValue));
-    for (const CNotation& notation : notations::All())
-      if (nValue != 0) words.push_back(numeral::NumeralText(nValue, notation));
+    for (const Form eForm : kForms)
+      for (const CNotation& notation : notations::All(eForm))
+        if (nValue != 0 && IsTried(notation))
+          words.push_back(numeral::NumeralText(nValue, notation));
   }
   return words;
 }
 
 TEST(CliExplain, EndsEachBlockWithTheAnswerAndShowsTheRightView) {
   const std::vector<std::string> words = Words();
-  for (const Form eForm : {Form::kSubtractive, Form::kAdditive})
+  for (const Form eForm : kForms)
     for (const CNotation& chosen : notations::All(eForm)) {
+      if (!IsTried(chosen)) continue;
       for (const cli::Direction eDirection :
            {cli::Direction::kByForm, cli::Direction::kToNumber}) {
         const cli::CConversion conversion{eDirection, false, chosen};
@@ -140,7 +155,7 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string is = Block(kIs, conversion, {8 << 20, false});
   const std::vector<std::string> lines = Lines(is);
   ASSERT_EQ(lines.size(), 5u) << is.substr(0, 400);
-  EXPECT_TRUE(lines[0].starts_with("I \u00d78388608  8,388,608  added: "))
+  EXPECT_TRUE(lines[0].starts_with("I \u00d78388608   +8,388,608  added: "))
       << lines[0];
 
   // The largest value, as repeated M and as an integer: the M are counted.
@@ -148,12 +163,14 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string largest = numeral::NumeralText(kMax, CNotation{});
   const std::string numeral = Block(largest, conversion, {kMax, false});
   EXPECT_LT(numeral.size(), 400u);
-  EXPECT_TRUE(numeral.starts_with("M \u00d72147483  2,147,483,000\n"))
+  EXPECT_TRUE(numeral.starts_with(
+      "M \u00d72147483    2,147,483,000  2,147,483 \u00d7 1000\n"))
       << numeral;
   const std::string integer =
       Block(std::to_string(kMax), conversion, {kMax, true});
   EXPECT_TRUE(
-      integer.starts_with("2,147,483,000  thousands  M \u00d72147483\n"))
+      integer.starts_with("  2,147,483,000  thousands  M \u00d72147483  "
+                          "2,147,483 \u00d7 1000\n"))
       << integer.substr(0, 400);
   EXPECT_LT(integer.size(), largest.size() + 400);
 }

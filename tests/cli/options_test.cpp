@@ -123,17 +123,17 @@ std::string Example(std::string text, const std::string& start,
 }
 
 TEST(CliOptions, HelpManualPageAndReadmeShowWhatExplainWrites) {
-  const support::CProgramRun iix =
-      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "IIX"}, "");
-  ASSERT_EQ(iix.nStatus, 0);
+  const support::CProgramRun vix =
+      support::RunProgram(NUMERAL_PROGRAM, {"--explain", "VIX"}, "");
+  ASSERT_EQ(vix.nStatus, 0);
   // The help indents the block by two spaces and leaves out its empty line.
   std::string indented;
-  for (const std::string& line : Lines(iix.output))
+  for (const std::string& line : Lines(vix.output))
     if (!line.empty()) indented += "  " + line + "\n";
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   EXPECT_EQ(
-      Example(help.output, "For example, numeral --explain IIX writes", "\n"),
+      Example(help.output, "For example, numeral --explain VIX writes", "\n"),
       indented);
 
   const support::CProgramRun two =

@@ -295,9 +295,16 @@ TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
       for (int d = digits(random); d > 1; --d) nLimit *= 10;
       const auto nBound =
           static_cast<std::int32_t>(std::min<std::int64_t>(nLimit * 9, kMax));
-      ExpectRoundTrip(
-          std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random),
-          notation);
+      std::int32_t n =
+          std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random);
+      // One M per thousand is the same in the spreadsheet forms as in the
+      // subtractive one, and megabytes for the largest values: there they
+      // take the part below ten million, where their rule shows.
+      if (notation.eLarge == LargeValues::kRepeatedM &&
+          notation.eForm != Form::kSubtractive &&
+          notation.eForm != Form::kAdditive)
+        n %= 10'000'000;
+      ExpectRoundTrip(n, notation);
       if (notation.eLarge != LargeValues::kRepeatedM)
         ExpectRoundTrip(any(random), notation);
     }

@@ -46,6 +46,10 @@ inline std::string Describe(const numeral::CNotation& notation) {
   switch (notation.eForm) {
     case numeral::Form::kSubtractive: name += " subtractive"; break;
     case numeral::Form::kAdditive: name += " additive"; break;
+    case numeral::Form::kConcise1: name += " concise 1"; break;
+    case numeral::Form::kConcise2: name += " concise 2"; break;
+    case numeral::Form::kConcise3: name += " concise 3"; break;
+    case numeral::Form::kConcise4: name += " concise 4"; break;
   }
   return name;
 }

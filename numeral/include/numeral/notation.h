@@ -25,6 +25,20 @@
 //     values follow it: the vinculum's barred places (4000 is I̅I̅I̅I̅) and
 //     the apostrophus's thousands and ten thousands (4000 is MMMM, 9000
 //     ↁMMMM, 90,000 ↇↂↂↂↂ).
+//   * kConcise1 to kConcise4, the spreadsheets' forms ROMAN(n, 1) to
+//     ROMAN(n, 4): each place as the subtractive form writes it, but a 4
+//     or a 9, a smaller letter before a larger one worth 5 or 10 times the
+//     place. The smaller letter starts at the place's own one (C for the
+//     hundreds) and moves down the letters (C, L, X, V, I), one step for
+//     each form number, while the pair's value, larger minus smaller, is
+//     no more than what is left of the number to write; the pair's value
+//     is taken from what is left, and the next place goes on with the
+//     rest. So 499 is LDVLIV, XDIX, VDIV and ID in forms 1 to 4, 490 LDXL
+//     in form 1 and XD from form 2. From 4000 up each group that the
+//     notation writes as a standard numeral follows the same rule on its
+//     own: the vinculum's barred thousands and millions (4999 in form 4 is
+//     I̅V̅IM) and the apostrophus's thousands in M ↁ ↂ ↇ ↈ (499,999 in
+//     form 4 is ↈↈↈↈMↈIM); one M per thousand stays as it is.
 // Reading needs no form: an additive text reads by the same rule. A
 // negative value gets an ASCII '-', 0 the empty text, and kNoNumeral
 // (INT32_MIN, whose magnitude does not fit) has no text in any notation.
@@ -85,7 +99,14 @@ namespace numeral {
 enum class Letters { kAscii, kUnicode };
 enum class LetterCase { kUpper, kLower };
 enum class LargeValues { kRepeatedM, kVinculum, kApostrophus };
-enum class Form { kSubtractive, kAdditive };
+enum class Form {
+  kSubtractive,  // the classic form, the spreadsheets' form 0
+  kAdditive,
+  kConcise1,  // the spreadsheets' forms 1 to 4, from more concise to
+  kConcise2,  // simplified
+  kConcise3,
+  kConcise4,
+};
 
 struct CNotation {
   Letters eLetters = Letters::kAscii;
@@ -177,8 +198,9 @@ struct CCharacter {
 // one of the notations of the form `eForm`: any letters, either case, any
 // large-value style. So MMMM, I̅V̅, Mↁ and ⅯⅯⅯⅯ are standard for 4000 in the
 // subtractive form; Ⅻ, a macron bar, MV̅ and IIII (for 4) are not. In the
-// additive form MMMM, I̅I̅I̅I̅ and IIII are, and IV is not; where the two forms
-// write the same text (III, or MMMM for 4000) it is standard in both. False
+// additive form MMMM, I̅I̅I̅I̅ and IIII are, and IV is not; where two forms
+// write the same text (III, or MMMM for 4000) it is standard in both. In
+// kConcise4, ID is standard for 499 and CDXCIX is not. False
 // for kNoNumeral. It compares `text` with each notation's pieces as they
 // are made, so it allocates nothing and walks each notation once.
 [[nodiscard]] bool IsStandardNumeral(std::string_view text, std::int32_t nValue,
@@ -277,7 +299,9 @@ struct CWritingStep {
   std::string_view text;
   std::size_t nTimes = 1;
   std::int32_t nValue = 0;  // what the piece is worth, nTimes included
-  // A smaller character before a larger one: IV, CM, I̅X̅, Mↁ, ↂↈ...
+  // A smaller character before a larger one: IV, CM, I̅X̅, Mↁ, ↂↈ, and the
+  // spreadsheet forms' LD, ID, Mↈ...; nValue is the larger minus the
+  // smaller.
   bool bSubtractivePair = false;
 };
 
