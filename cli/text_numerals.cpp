@@ -1,0 +1,957 @@
+// The rules that tell a numeral of running text from a word, and the
+// streaming around them.
+//
+// A candidate is a word (a run of letters, digits, underscores and
+// characters beyond ASCII that are not punctuation) that is a standard
+// numeral in one case, ASCII I V X L C D M or the Number Forms letters
+// U+2160 to U+217F, perhaps with an ordinal ending (th, st, nd, rd, d) that
+// fits its value; N is never one. Nothing glues it to other text: not a
+// hyphen, slash or full stop to a letter or digit (CD-ROM, I/O, M.D.,
+// X.Org), not an apostrophe but for a possessive 's (I'm, d'Arc), not a
+// character of code next to it ($IV, -I, vi(1), X=).
+//
+// A candidate in the Number Forms letters is a numeral: no word is written
+// with them. An ASCII one is a numeral when one of these says so:
+//   * a section word before it: Chapter, Part, Book, Act, Scene, Vol.,
+//     p., pp., Psalm, Article, War, Bowl, Episode... (kSections). Not for a
+//     lone C, D, L or M, which after Appendix, Part or Type are letters;
+//     the pronoun I only after a section word in capitals and War only
+//     after World ("the book I read", "the war I fought");
+//   * a royal, papal or first name before it (kNames), in upper case and
+//     worth 1 to 49: Louis XIV, John Paul II. A lone I only after a title
+//     (King, Pope) or before punctuation or "of" (Elizabeth I of England,
+//     not "told Mary I would"); a lone V or X not as an initial (John V.
+//     Smith) and X not after Malcolm;
+//   * any other capitalised word before it, not a function word, when it
+//     is in upper case, of two letters or more and worth 2 to 49, but XL,
+//     XX and XXX (the shirt, the chromosomes, the placeholder): Meese III,
+//     Fantasy VII, Pentium IV;
+//   * an ordinal ending on an upper-case numeral: the XIVth century;
+//   * a word after it that counts: XIV century, IV Corps (kCounted);
+//   * the start of a line, with a full stop, a closing bracket or (in upper
+//     case) a colon after it: a heading or a list label, "XIV. The Return",
+//     "(iv) the fourth"; and "(iv)" anywhere, as an enumerator, unless it
+//     follows "(h)" as the letter i does;
+//   * the whole line: the numeral alone on it, a heading;
+//   * a date with a numeral month: 12.IV.1999, 3 XII 2001;
+//   * a year: four letters or more in upper case and worth 1000 or more
+//     (MCMXCIX), which no word is;
+//   * a numeral converted just before it, joined by a dash, a comma or
+//     "and", "or", "to": XIV–XV, pp. xi-xiv, Parts II and III.
+// Where a label, an enumerator or a heading decides, a numeral that is also
+// a word or an abbreviation of the word list (mix, did, DC, MI, mm; see
+// text_numeral_words.h) stays, and so does a lone C, D, L or M. In a line in
+// capitals case tells nothing: a word there is one in whatever case the list
+// writes it, and the capitalised word before a numeral cannot be told.
+//
+// Integers, the other way (kToRoman): 1 to 3999 without leading zeros after
+// a section word for which a numeral is usual (not a page, figure or
+// number), or 1 to 49 after a royal name with a title or punctuation, as
+// for the lone I; not as a verse or subsection (John 3:16, Chapter 3.2).
+#include "cli/text_numerals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+
+#include "cli/text_numeral_words.h"
+
+namespace cli {
+namespace {
+
+// The gap's flags: what lies between two words.
+enum : std::uint32_t {
+  kGapBlank = 1u << 0,
+  kGapNewline = 1u << 1,
+  kGapPeriod = 1u << 2,
+  kGapComma = 1u << 3,
+  kGapColon = 1u << 4,
+  kGapSemicolon = 1u << 5,
+  kGapOpen = 1u << 6,   // ( [
+  kGapClose = 1u << 7,  // ) ]
+  kGapHyphen = 1u << 8,
+  kGapDash = 1u << 9,  // en dash, em dash
+  kGapQuote = 1u << 10,
+  kGapCode = 1u << 11,  // $ % \ @ # & = < > ^ ~ ` | + { } * /
+  kGapOther = 1u << 12,
+};
+constexpr std::uint32_t kGapBlanks = kGapBlank | kGapNewline;
+
+enum : std::uint8_t { kShapeOther, kShapeLower, kShapeUpper, kShapeTitle };
+
+// The bytes of ASCII, by role.
+enum : std::uint8_t { kByteGap, kByteBlank, kByteNewline, kByteWord, kByteHigh };
+constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    std::uint8_t e = kByteGap;
+    if (c >= 0x80) e = kByteHigh;
+    else if (c == '\n') e = kByteNewline;
+    else if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f')
+      e = kByteBlank;
+    else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+             (c >= '0' && c <= '9') || c == '_')
+      e = kByteWord;
+    classes[static_cast<std::size_t>(c)] = e;
+  }
+  return classes;
+}();
+
+std::uint8_t ByteClass(char c) {
+  return kByteClass[static_cast<unsigned char>(c)];
+}
+
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+char ToLower(char c) {
+  return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A character beyond ASCII that separates words, as punctuation and
+// symbols do; every other one (a letter, a mark, a numeral letter) is part
+// of a word.
+bool IsSeparator(char32_t c) {
+  return (c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7 ||
+         (c >= 0x2000 && c <= 0x206F) || (c >= 0x20A0 && c <= 0x20CF) ||
+         (c >= 0x2100 && c <= 0x214F) || (c >= 0x2190 && c <= 0x2BFF) ||
+         (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE10 && c <= 0xFE6F) ||
+         (c >= 0xFF01 && c <= 0xFF0F) || c == 0xFEFF;
+}
+
+bool IsNumberFormsLetter(char32_t c) { return c >= 0x2160 && c <= 0x217F; }
+
+// The character at `i` of `text`, which may be cut short: size 0 when its
+// bytes are not all there.
+struct CChar {
+  char32_t cCode = 0;
+  std::size_t nSize = 0;
+  bool bWord = false;
+};
+CChar CharAt(std::string_view text, std::size_t i) {
+  const char c = text[i];
+  const std::uint8_t e = ByteClass(c);
+  if (e != kByteHigh)
+    return {static_cast<unsigned char>(c), 1, e == kByteWord};
+  const auto b = static_cast<unsigned char>(c);
+  const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+  if (n > text.size() - i) {
+    // The rest of a sequence may still come; a lone byte is a word byte.
+    return {0, 0, false};
+  }
+  const numeral::CCharacter character = numeral::FirstCharacter(text.substr(i, n));
+  if (!character.bValid) return {b, 1, true};
+  return {character.cCodePoint, character.nSize,
+          !IsSeparator(character.cCodePoint)};
+}
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& list, std::string_view word) {
+  return std::binary_search(list.begin(), list.end(), word);
+}
+
+template <std::size_t N>
+constexpr bool Sorted(const std::array<std::string_view, N>& list) {
+  return std::is_sorted(list.begin(), list.end());
+}
+
+// Words after which a numeral is a section's, lower case, sorted. Those
+// marked with a full stop are abbreviations and must have one.
+struct CSection {
+  std::string_view word;
+  bool bAbbreviation = false;
+  bool bToRoman = false;  // an integer after it is written as a numeral
+};
+constexpr auto kSections = std::to_array<CSection>({
+    {"act", false, true},        {"acts", false, true},
+    {"amendment", false, true},  {"annex", false, false},
+    {"apollo", false, false},    {"app", true, false},
+    {"appendix", false, false},  {"art", true, true},
+    {"article", false, true},    {"articles", false, true},
+    {"bk", true, true},          {"book", false, true},
+    {"books", false, true},      {"bowl", false, true},
+    {"canto", false, true},      {"cantos", false, true},
+    {"category", false, false},  {"ch", true, true},
+    {"chap", true, true},        {"chapter", false, true},
+    {"chapters", false, true},   {"class", false, false},
+    {"clause", false, false},    {"division", false, false},
+    {"dynasty", false, true},    {"ep", true, true},
+    {"episode", false, true},    {"episodes", false, true},
+    {"epistle", false, true},    {"essay", false, false},
+    {"fig", true, false},        {"figure", false, false},
+    {"figures", false, false},   {"fol", true, false},
+    {"form", false, false},      {"grade", false, false},
+    {"group", false, false},     {"hymn", false, false},
+    {"lecture", false, false},   {"lesson", false, false},
+    {"letter", false, false},    {"level", false, false},
+    {"map", false, false},       {"mark", false, false},
+    {"meditation", false, false}, {"mk", true, false},
+    {"movement", false, false},  {"no", true, false},
+    {"number", false, false},    {"ode", false, false},
+    {"olympiad", false, true},   {"op", true, false},
+    {"opus", false, false},      {"p", true, false},
+    {"page", false, false},      {"pages", false, false},
+    {"para", true, false},       {"paragraph", false, false},
+    {"part", false, true},       {"parts", false, true},
+    {"pg", true, false},         {"phase", false, false},
+    {"plate", false, false},     {"pp", true, false},
+    {"psalm", false, true},      {"psalms", false, true},
+    {"pt", true, true},          {"question", false, false},
+    {"round", false, false},     {"rule", false, false},
+    {"saturn", false, false},    {"sc", true, true},
+    {"scene", false, true},      {"scenes", false, true},
+    {"schedule", false, false},  {"season", false, false},
+    {"sec", true, false},        {"section", false, false},
+    {"sections", false, false},  {"series", false, false},
+    {"sermon", false, false},    {"sonnet", false, true},
+    {"stage", false, false},     {"stanza", false, false},
+    {"symphony", false, false},  {"tab", true, false},
+    {"table", false, false},     {"tier", false, false},
+    {"title", false, true},      {"tome", false, true},
+    {"type", false, false},      {"vatican", false, false},
+    {"vol", true, true},         {"vols", true, true},
+    {"volume", false, true},     {"volumes", false, true},
+    {"war", false, true},        {"wrestlemania", false, true},
+});
+
+const CSection* FindSection(std::string_view word) {
+  const auto it = std::lower_bound(
+      kSections.begin(), kSections.end(), word,
+      [](const CSection& section, std::string_view w) { return section.word < w; });
+  return it != kSections.end() && it->word == word ? &*it : nullptr;
+}
+
+// Royal, papal and first names that take a regnal number or a sequel's,
+// lower case, sorted.
+constexpr auto kNames = std::to_array<std::string_view>({
+    "adrian",     "afonso",     "agrippa",    "albert",     "alexander",
+    "alexios",    "alfonso",    "alfred",     "amenemhat",  "amenhotep",
+    "andrew",     "anne",       "antiochus",  "artaxerxes", "baudouin",
+    "bayezid",    "bela",       "benedict",   "berenice",   "boleslaw",
+    "boniface",   "callixtus",  "canute",     "carl",       "carlos",
+    "casimir",    "catherine",  "celestine",  "charles",    "christian",
+    "christina",  "clement",    "cleopatra",  "cnut",       "constantine",
+    "cyrus",      "darius",     "david",      "demetrius",  "duncan",
+    "edmund",     "edward",     "elizabeth",  "emmanuel",   "eric",
+    "erik",       "ethelred",   "eugene",     "eugenius",   "felipe",
+    "felix",      "ferdinand",  "fernando",   "francis",    "franz",
+    "frederick",  "frederik",   "friedrich",  "gelasius",   "george",
+    "gregory",    "gustaf",     "gustav",     "gustavus",   "haakon",
+    "hadrian",    "harald",     "harold",     "heinrich",   "henry",
+    "herod",      "honorius",   "innocent",   "isabella",   "ivan",
+    "james",      "joanna",     "john",       "joseph",     "juan",
+    "julius",     "justinian",  "kamehameha", "karl",       "kenneth",
+    "ladislaus",  "leo",        "leopold",    "louis",      "ludwig",
+    "magnus",     "mahmud",     "malcolm",    "manuel",     "margaret",
+    "margrethe",  "maria",      "martin",     "mary",       "maximilian",
+    "mehmed",     "mentuhotep", "michael",    "mieszko",    "mithridates",
+    "murad",      "napoleon",   "nebuchadnezzar", "nicholas", "olaf",
+    "olav",       "osman",      "otto",       "paul",       "pedro",
+    "peter",      "philip",     "pius",       "ptolemy",    "rama",
+    "rameses",    "ramesses",   "ramses",     "richard",    "robert",
+    "rocky",      "rudolf",     "sancho",     "sebastian",  "selim",
+    "senusret",   "sergius",    "seti",       "shalmaneser", "shapur",
+    "sigismund",  "sixtus",     "stephen",    "suleiman",   "sylvester",
+    "theodosius", "thutmose",   "tiglath",    "umberto",    "urban",
+    "valdemar",   "victor",     "vladislav",  "waldemar",   "wenceslaus",
+    "wilhelm",    "william",    "xerxes",     "yaroslav",   "zog",
+});
+
+// Titles before a royal name, which make a lone I after it a number.
+constexpr auto kTitles = std::to_array<std::string_view>({
+    "archduke", "caliph",   "count",   "countess", "czar",    "czarina",
+    "duchess",  "duke",     "elector", "emir",     "emperor", "empress",
+    "kaiser",   "khan",     "king",    "landgrave", "margrave", "pharaoh",
+    "pope",     "prince",   "princess", "queen",   "regent",  "saint",
+    "shah",     "st",       "sultan",  "tsar",     "tsarina", "tsaritsa",
+});
+
+// Capitalised words that tell nothing of what follows them: a sentence
+// may start with any of them.
+constexpr auto kFunctionWords = std::to_array<std::string_view>({
+    "a",     "about", "after", "all",    "also",  "an",    "and",   "any",
+    "are",   "as",    "at",    "be",     "been",  "before", "between", "both",
+    "but",   "by",    "can",   "could",  "did",   "do",    "does",  "dr",
+    "during", "each", "every", "for",    "from",  "get",   "had",   "has",
+    "have",  "he",    "her",   "his",    "how",   "if",    "in",    "into",
+    "is",    "it",    "its",   "let",    "may",   "might", "mr",    "mrs",
+    "ms",    "must",  "my",    "no",     "not",   "of",    "on",    "one",
+    "or",    "our",   "over",  "per",    "see",   "shall", "she",   "should",
+    "so",    "such",  "than",  "that",   "the",   "their", "then",  "these",
+    "they",  "this",  "those", "to",     "under", "upon",  "use",   "was",
+    "we",    "were",  "what",  "when",   "where", "which", "who",
+});
+
+// Words after a numeral that make it one.
+constexpr auto kCounted = std::to_array<std::string_view>({
+    "centuries", "century", "corps",   "dynasty",
+    "legion",    "legions", "millennium", "olympiad",
+});
+
+// Words that join a numeral to the one converted before it.
+constexpr auto kJoiners = std::to_array<std::string_view>({"and", "or", "through",
+                                                      "to", "und"});
+
+static_assert(Sorted(kNames) && Sorted(kTitles) && Sorted(kFunctionWords) &&
+              Sorted(kCounted) && Sorted(kJoiners) &&
+              Sorted(text_words::kLower) && Sorted(text_words::kUpper));
+static_assert(std::is_sorted(kSections.begin(), kSections.end(),
+                             [](const CSection& a, const CSection& b) {
+                               return a.word < b.word;
+                             }));
+
+std::uint8_t ShapeOf(std::string_view word) {
+  bool bUpper = false;
+  bool bLower = false;
+  for (const char c : word) {
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+  }
+  if (bUpper && !bLower) return kShapeUpper;
+  if (bLower && !bUpper) return kShapeLower;
+  if (bUpper && IsAsciiUpper(word[0])) return kShapeTitle;
+  return kShapeOther;
+}
+
+// A word as a numeral: the letters' value and case, and the ordinal ending
+// after them.
+struct CNumeralWord {
+  std::int32_t nValue = 0;
+  bool bUpper = false;
+  bool bNumberForms = false;
+  std::size_t nLetters = 0;
+  std::string_view letters;
+  std::string_view ending;
+};
+
+bool EndingFits(std::string_view ending, std::int32_t nValue) {
+  const std::int32_t nLast = nValue % 10;
+  const bool bTeen = nValue % 100 >= 11 && nValue % 100 <= 13;
+  if (ending == "th") return true;
+  if (ending == "st") return nLast == 1 && !bTeen;
+  if (ending == "nd") return nLast == 2 && !bTeen;
+  if (ending == "rd") return nLast == 3 && !bTeen;
+  if (ending == "d") return (nLast == 2 || nLast == 3) && !bTeen;
+  return false;
+}
+
+bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
+  constexpr std::string_view kUpperLetters = "IVXLCDM";
+  constexpr std::string_view kLowerLetters = "ivxlcdm";
+  std::size_t nLetters = 0;
+  std::size_t i = 0;
+  bool bNumberForms = false;
+  bool bUpper = false;
+  if (kUpperLetters.find(word[0]) != std::string_view::npos) {
+    bUpper = true;
+    while (i < word.size() && kUpperLetters.find(word[i]) != std::string_view::npos)
+      ++i;
+    nLetters = i;
+  } else if (kLowerLetters.find(word[0]) != std::string_view::npos) {
+    while (i < word.size() && kLowerLetters.find(word[i]) != std::string_view::npos)
+      ++i;
+    nLetters = i;
+  } else {
+    // The Number Forms letters, all of one case.
+    bool bSeenUpper = false;
+    bool bSeenLower = false;
+    while (i < word.size()) {
+      const CChar c = CharAt(word, i);
+      if (c.nSize == 0 || !IsNumberFormsLetter(c.cCode)) break;
+      (c.cCode < 0x2170 ? bSeenUpper : bSeenLower) = true;
+      i += c.nSize;
+      ++nLetters;
+    }
+    if (nLetters == 0 || (bSeenUpper && bSeenLower)) return false;
+    bNumberForms = true;
+    bUpper = bSeenUpper;
+  }
+  std::string_view letters = word.substr(0, i);
+  std::string_view ending = word.substr(i);
+  if (!ending.empty()) {
+    // An ending in lower case, or in a line in capitals in upper case; only
+    // after an upper-case numeral.
+    if (!bUpper || ending.size() > 2) return false;
+    char cEnding[2] = {ToLower(ending[0]), ending.size() > 1 ? ToLower(ending[1]) : '\0'};
+    const std::string_view lowered(cEnding, ending.size());
+    const bool bEndingCase = ShapeOf(ending) == kShapeLower ||
+                             (bCaps && ShapeOf(ending) == kShapeUpper);
+    const numeral::CReading reading = numeral::ReadNumeral(letters);
+    if (!bEndingCase || !reading.Ok() || !EndingFits(lowered, reading.nValue))
+      return false;
+  }
+  const numeral::CReading reading = numeral::ReadNumeral(letters);
+  if (!reading.Ok() || reading.nValue <= 0) return false;
+  // A lone Number Forms letter is standard even as a ligature (Ⅻ): it can
+  // stand for nothing else.
+  if (!(bNumberForms && nLetters == 1) &&
+      !numeral::IsStandardNumeral(letters, reading.nValue))
+    return false;
+  out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
+  return true;
+}
+
+// A numeral that the word list has as a word, in the numeral's case or, in
+// a line in capitals, in any.
+bool IsListedWord(std::string_view word, bool bCaps) {
+  char cLower[CTextNumerals::kMaxWord];
+  char cUpper[CTextNumerals::kMaxWord];
+  const std::size_t n = std::min(word.size(), sizeof cLower);
+  for (std::size_t i = 0; i < n; ++i) {
+    cLower[i] = ToLower(word[i]);
+    cUpper[i] = IsAsciiLower(word[i]) ? static_cast<char>(word[i] - 'a' + 'A')
+                                      : word[i];
+  }
+  const std::string_view lower(cLower, n);
+  const std::string_view upper(cUpper, n);
+  const std::uint8_t eShape = ShapeOf(word);
+  if (bCaps) return Among(text_words::kLower, lower) || Among(text_words::kUpper, upper);
+  if (eShape == kShapeLower) return Among(text_words::kLower, lower);
+  return Among(text_words::kUpper, upper);
+}
+
+// The numerals that a label, an enumerator or a heading takes although the
+// word list has them: the ones a list starts with.
+bool IsListNumeral(std::string_view letters) {
+  return letters == "I" || letters == "V" || letters == "X" ||
+         letters == "IV" || letters == "VI" || letters == "i" ||
+         letters == "v" || letters == "x";
+}
+
+bool IsLoneHundredLetter(const CNumeralWord& numeral) {
+  return numeral.nLetters == 1 && !numeral.bNumberForms &&
+         numeral.nValue >= 50;
+}
+
+bool IsCodeCharacter(char32_t c) {
+  return c == '$' || c == '%' || c == '\\' || c == '@' || c == '#' ||
+         c == '&' || c == '=' || c == '<' || c == '>' || c == '^' ||
+         c == '~' || c == '`' || c == '|' || c == '+' || c == '{' ||
+         c == '}' || c == '*' || c == '/';
+}
+
+}  // namespace
+
+// What the rules decided for a word: its part that is replaced, and by
+// what.
+struct CTextNumerals::CDecision {
+  std::size_t nReplaced = 0;  // bytes from the word's start
+  // A numeral of 1 to 3999 in the Number Forms letters, 3 bytes each.
+  char cText[64] = {};
+  std::size_t nText = 0;
+};
+
+CTextNumerals::CTextNumerals(TextDirection eDirection,
+                             const numeral::CNotation& notation)
+    : eDirection_(eDirection), notation_(notation) {}
+
+std::string CTextNumerals::ConvertText(std::string_view text,
+                                       TextDirection eDirection,
+                                       const numeral::CNotation& notation) {
+  CTextNumerals converter(eDirection, notation);
+  CStringSink sink;
+  converter.Feed(text, sink);
+  converter.Finish(sink);
+  return std::move(sink.text);
+}
+
+void CTextNumerals::Feed(std::string_view bytes, CTextSink& sink) {
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, kPiece);
+    bytes.remove_prefix(piece.size());
+    buf_.append(piece);
+    Process(sink);
+  }
+}
+
+void CTextNumerals::Finish(CTextSink& sink) {
+  bFinal_ = true;
+  Process(sink);
+  EmitUpTo(buf_.size(), sink);
+  Reset();
+}
+
+void CTextNumerals::Reset() {
+  *this = CTextNumerals(eDirection_, notation_);
+}
+
+void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
+  if (nPos > nEmit_)
+    sink.Write(std::string_view(buf_).substr(nEmit_, nPos - nEmit_));
+  nEmit_ = std::max(nEmit_, nPos);
+}
+
+bool CTextNumerals::DecideCaps() {
+  const std::string_view rest = std::string_view(buf_).substr(nScan_);
+  const std::size_t nLineEnd = rest.find('\n');
+  if (nLineEnd == std::string_view::npos && rest.size() < kCapsPrefix &&
+      !bFinal_)
+    return false;
+  const std::string_view prefix =
+      rest.substr(0, std::min({nLineEnd, rest.size(), kCapsPrefix}));
+  std::size_t nUpper = 0;
+  bool bLower = false;
+  for (const char c : prefix) {
+    nUpper += IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+  }
+  bCaps_ = nUpper >= 4 && !bLower;
+  bCapsKnown_ = true;
+  return true;
+}
+
+void CTextNumerals::ScanGapCharacter(char32_t c) {
+  std::uint32_t nFlag = kGapOther;
+  switch (c) {
+    case ' ': case '\t': case '\r': case '\v': case '\f': case 0xA0:
+      nFlag = kGapBlank; break;
+    case '\n': nFlag = kGapNewline; break;
+    case '.': nFlag = kGapPeriod; break;
+    case ',': nFlag = kGapComma; break;
+    case ':': nFlag = kGapColon; break;
+    case ';': nFlag = kGapSemicolon; break;
+    case '(': case '[': nFlag = kGapOpen; break;
+    case ')': case ']': nFlag = kGapClose; break;
+    case '-': nFlag = kGapHyphen; break;
+    case 0x2013: case 0x2014: case 0x2012: nFlag = kGapDash; break;
+    case '\'': case '"': case 0x2018: case 0x2019: case 0x201C: case 0x201D:
+    case 0xAB: case 0xBB:
+      nFlag = kGapQuote; break;
+    default:
+      if (IsCodeCharacter(c)) nFlag = kGapCode;
+  }
+  nGap_ |= nFlag;
+  nGapCount_ = std::min<std::size_t>(nGapCount_ + 1, 8);
+  cGapLast_ = c;
+  if ((nFlag & (kGapBlank | kGapOpen | kGapQuote | kGapDash)) == 0)
+    bLabelStart_ = false;
+}
+
+void CTextNumerals::Process(CTextSink& sink) {
+  const std::string_view text(buf_);
+  for (;;) {
+    if (!bCapsKnown_ && !DecideCaps()) break;
+    if (nScan_ == text.size()) break;
+    if (bInLongWord_) {
+      while (nScan_ < text.size()) {
+        const CChar c = CharAt(text, nScan_);
+        if (c.nSize == 0) {
+          if (!bFinal_) break;
+          ++nScan_;
+          continue;
+        }
+        if (!c.bWord) {
+          bInLongWord_ = false;
+          break;
+        }
+        nScan_ += c.nSize;
+      }
+      if (bInLongWord_) break;
+      continue;
+    }
+    const char cFirst = text[nScan_];
+    const std::uint8_t eClass = ByteClass(cFirst);
+    if (eClass == kByteBlank || eClass == kByteGap) {
+      ScanGapCharacter(static_cast<unsigned char>(cFirst));
+      ++nScan_;
+      continue;
+    }
+    if (eClass == kByteNewline) {
+      ScanGapCharacter('\n');
+      ++nScan_;
+      bCapsKnown_ = false;
+      nLineWords_ = 0;
+      bLabelStart_ = true;
+      continue;
+    }
+    CChar c = CharAt(text, nScan_);
+    if (c.nSize == 0) {
+      if (!bFinal_) break;
+      c = {static_cast<unsigned char>(cFirst), 1, true};
+    }
+    if (!c.bWord) {
+      ScanGapCharacter(c.cCode);
+      nScan_ += c.nSize;
+      continue;
+    }
+    // A word: its end, within kMaxWord bytes.
+    std::size_t nEnd = nScan_;
+    bool bWaiting = false;
+    while (nEnd < text.size() && nEnd - nScan_ <= kMaxWord) {
+      if (ByteClass(text[nEnd]) == kByteWord) {
+        ++nEnd;
+        continue;
+      }
+      const CChar next = CharAt(text, nEnd);
+      if (next.nSize == 0) {
+        if (bFinal_) {
+          ++nEnd;
+          continue;
+        }
+        bWaiting = true;
+        break;
+      }
+      if (!next.bWord) break;
+      nEnd += next.nSize;
+    }
+    if (nEnd - nScan_ > kMaxWord) {
+      Remember(text.substr(nScan_, kMaxWord), false);
+      nScan_ = nEnd;
+      bInLongWord_ = true;
+      continue;
+    }
+    if ((nEnd == text.size() && !bFinal_) || bWaiting) break;
+    // Its look-ahead: kLookAhead bytes, or the line's end, or the text's.
+    if (!bFinal_ && text.size() - nEnd < kLookAhead &&
+        text.find('\n', nEnd) == std::string_view::npos)
+      break;
+    TakeWord(nScan_, nEnd, sink);
+    nScan_ = nEnd;
+  }
+  EmitUpTo(nScan_, sink);
+  // Keep only what is not yet decided.
+  buf_.erase(0, nEmit_);
+  nScan_ -= nEmit_;
+  nEmit_ = 0;
+}
+
+void CTextNumerals::Remember(std::string_view word, bool bConverted) {
+  std::move_backward(history_.begin(), history_.end() - 1, history_.end());
+  CWord& entry = history_[0];
+  entry = CWord{};
+  const std::size_t n = std::min(word.size(), kWordPrefix);
+  for (std::size_t i = 0; i < n; ++i) entry.cLower[i] = ToLower(word[i]);
+  entry.nSize = static_cast<std::uint8_t>(n);
+  entry.bCut = word.size() > kWordPrefix;
+  entry.eShape = ShapeOf(word);
+  entry.bConverted = bConverted;
+  entry.bDigits = std::all_of(word.begin(), word.end(), IsAsciiDigit);
+  entry.nGapBefore = nGap_;
+  nGap_ = 0;
+  nGapCount_ = 0;
+  cGapLast_ = 0;
+  ++nLineWords_;
+  bLabelStart_ = false;
+}
+
+void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
+                             CTextSink& sink) {
+  const std::string_view word = std::string_view(buf_).substr(nStart, nEnd - nStart);
+  CDecision decision;
+  const bool bConvert = eDirection_ == TextDirection::kToNumber
+                            ? DecideToNumber(word, nEnd, decision)
+                            : DecideToRoman(word, nEnd, decision);
+  // The single letter in brackets of a list, for the "(i)" after "(h)".
+  if (word.size() == 1 && cGapLast_ == '(' && nEnd < buf_.size() &&
+      buf_[nEnd] == ')')
+    cLastEnumerator_ = ToLower(word[0]);
+  if (bConvert) {
+    EmitUpTo(nStart, sink);
+    sink.Converted(word.substr(0, decision.nReplaced),
+                   std::string_view(decision.cText, decision.nText));
+    nEmit_ = nStart + decision.nReplaced;
+  }
+  Remember(word, bConvert);
+}
+
+namespace {
+
+// The look-ahead after a word: the rest of its line within the bytes at
+// hand.
+class CAhead {
+ public:
+  CAhead(std::string_view text, std::size_t nEnd, bool bFinal)
+      : text_(text.substr(nEnd, CTextNumerals::kLookAhead)) {
+    const std::size_t nLine = text_.find('\n');
+    bLineEnds_ = nLine != std::string_view::npos ||
+                 (bFinal && text.size() - nEnd <= CTextNumerals::kLookAhead);
+    if (nLine != std::string_view::npos) text_ = text_.substr(0, nLine);
+  }
+
+  // The character at `i`, none (size 0) past the end.
+  [[nodiscard]] CChar At(std::size_t i) const {
+    if (i >= text_.size()) return {};
+    return CharAt(text_, i);
+  }
+  [[nodiscard]] char32_t Code(std::size_t i) const { return At(i).cCode; }
+  [[nodiscard]] bool WordAt(std::size_t i) const { return At(i).bWord; }
+
+  // The first position from `i` on that is not a blank.
+  [[nodiscard]] std::size_t SkipBlanks(std::size_t i) const {
+    while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t' ||
+                                text_[i] == '\r'))
+      ++i;
+    return i;
+  }
+  // The word starting at `i`: its bytes, ASCII word bytes and characters.
+  [[nodiscard]] std::string_view WordFrom(std::size_t i) const {
+    std::size_t j = i;
+    while (j < text_.size()) {
+      const CChar c = CharAt(text_, j);
+      if (c.nSize == 0 || !c.bWord) break;
+      j += c.nSize;
+    }
+    return text_.substr(i, j - i);
+  }
+  // True when no word follows on the line: the line ends within reach.
+  [[nodiscard]] bool RestIsBlank(std::size_t i) const {
+    if (!bLineEnds_) return false;
+    for (; i < text_.size();) {
+      const CChar c = CharAt(text_, i);
+      if (c.nSize == 0 || c.bWord) return false;
+      i += c.nSize;
+    }
+    return true;
+  }
+  // A blank, the line's end or the text's at `i`.
+  [[nodiscard]] bool BreakAt(std::size_t i) const {
+    if (i >= text_.size()) return bLineEnds_;
+    const char c = text_[i];
+    return c == ' ' || c == '\t' || c == '\r';
+  }
+
+ private:
+  std::string_view text_;
+  bool bLineEnds_ = false;
+};
+
+bool IsUpperCaseWord(std::string_view word) {
+  return !word.empty() && IsAsciiUpper(word[0]);
+}
+
+// "S. Lewis", "M. Pei": a single letter and a full stop, or a capitalised
+// word, after `i`: what follows an initial.
+bool InitialFollows(const CAhead& ahead, std::size_t i) {
+  if (ahead.Code(i) != '.') return false;
+  const std::size_t j = ahead.SkipBlanks(i + 1);
+  if (j == i + 1) return false;
+  const std::string_view next = ahead.WordFrom(j);
+  return IsUpperCaseWord(next);
+}
+
+}  // namespace
+
+bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
+                                   CDecision& decision) {
+  CNumeralWord numeral;
+  if (!ReadNumeralWord(word, bCaps_, numeral)) return false;
+  const CAhead ahead(buf_, nEnd, bFinal_);
+  const CWord& prev = history_[0];
+  const CWord& prev2 = history_[1];
+  const bool bHavePrev = prev.nSize > 0;
+  const bool bUpper = numeral.bUpper;
+  const bool bLone = numeral.nLetters == 1;
+  const bool bLoneI = bLone && (numeral.letters == "I" || numeral.letters == "i");
+  const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
+  const bool bAdjacent = nGapCount_ == 1;
+
+  const auto accept = [&]() {
+    decision.nReplaced = numeral.letters.size();
+    decision.nText = static_cast<std::size_t>(
+        std::to_chars(decision.cText, std::end(decision.cText), numeral.nValue).ptr -
+        decision.cText);
+    return true;
+  };
+
+  // What glues the word to text around it.
+  const char32_t cNext = ahead.Code(0);
+  const bool bDateBefore = prev.bDigits && prev.nSize <= 2 && bHavePrev &&
+                           (nGap_ & ~(kGapBlank | kGapPeriod | kGapHyphen)) == 0 &&
+                           nGapCount_ <= 2 && nGap_ != 0;
+  if (bDateBefore && numeral.nValue <= 12 && !numeral.bNumberForms &&
+      !IsLoneHundredLetter(numeral) && numeral.ending.empty()) {
+    // 12.IV.1999, 3 XII 2001, 1-ii-1990: a day, the month, a year.
+    std::size_t i = 0;
+    while (i < 2 && (ahead.Code(i) == '.' || ahead.Code(i) == ' ' ||
+                     ahead.Code(i) == '-'))
+      ++i;
+    const std::string_view year = ahead.WordFrom(i);
+    const bool bYear = i > 0 && (year.size() == 2 || year.size() == 4) &&
+                       std::all_of(year.begin(), year.end(), IsAsciiDigit);
+    std::uint32_t nDay = 0;
+    std::from_chars(prev.cLower.data(), prev.cLower.data() + prev.nSize, nDay);
+    if (bYear && nDay >= 1 && nDay <= 31) return accept();
+  }
+  if (cNext == '\'' || cNext == 0x2019) {
+    const std::size_t nQuote = ahead.At(0).nSize;
+    const char32_t cAfter = ahead.Code(nQuote);
+    const bool bPossessive = (cAfter == 's' || cAfter == 'S') &&
+                             !ahead.WordAt(nQuote + 1);
+    if (!bPossessive && ahead.WordAt(nQuote)) return false;
+  }
+  if ((cNext == '.' || cNext == '/' || cNext == ':') && ahead.WordAt(1)) return false;
+  if (cNext == '-' && ahead.WordAt(1)) {
+    CNumeralWord other;
+    const std::string_view next = ahead.WordFrom(1);
+    if (!ReadNumeralWord(next, bCaps_, other) || other.bUpper != bUpper) return false;
+  }
+  if (cNext == '(' || (cNext != '*' && cNext != '/' && IsCodeCharacter(cNext)))
+    return false;
+  const bool bAfterApostrophe = (cGapLast_ == '\'' || cGapLast_ == 0x2019) &&
+                                bAdjacent && bHavePrev;
+  if (bAfterApostrophe) return false;
+  if (cGapLast_ == '-' && bAdjacent && bHavePrev) {
+    // A range's second half, or a word of a compound (T-X, -I).
+    return prev.bConverted && accept();
+  }
+  if ((cGapLast_ == '.' || cGapLast_ == '/') && bAdjacent && bHavePrev) return false;
+  if (IsCodeCharacter(cGapLast_) && cGapLast_ != '*') return false;
+  if (cGapLast_ == '-') return false;  // an option: -I, -v
+
+  if (numeral.bNumberForms) return accept();
+
+  const bool bListed = IsListedWord(numeral.letters, bCaps_);
+  const bool bListTaken = (!bListed || IsListNumeral(numeral.letters)) &&
+                          !IsLoneHundredLetter(numeral);
+
+  // "(i)" after "(h)" is a letter of the list.
+  const bool bLetterOfList = bLone && cLastEnumerator_ != 0 &&
+                             cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
+  // The line: a label or heading at its start, or the whole of it.
+  if (!bLetterOfList && bLabelStart_ && nLineWords_ == 0 && numeral.ending.empty() && bListTaken) {
+    if (ahead.RestIsBlank(0)) return accept();
+    const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
+                            (cNext == ':' && bUpper)) &&
+                           ahead.BreakAt(1);
+    if (bLabelEnd) {
+      // Not an initial: "C. S. Lewis" has been refused as a lone hundred;
+      // "I. M. Pei" and "V. S. Naipaul" are initials before initials.
+      const std::size_t j = ahead.SkipBlanks(1);
+      const std::string_view next = ahead.WordFrom(j);
+      const bool bInitials = bLone && cNext == '.' && next.size() == 1 &&
+                             ahead.Code(j + 1) == '.';
+      if (!bInitials) return accept();
+    }
+  }
+  // An enumerator in brackets.
+  if (cGapLast_ == '(' && cNext == ')' && numeral.ending.empty() &&
+      bListTaken && !bLetterOfList)
+    return accept();
+
+  // The words before it.
+  if (bHavePrev && !prev.bCut) {
+    const std::string_view before = prev.Lower();
+    const CSection* pSection = FindSection(before);
+    if (pSection != nullptr) {
+      const bool bGapFits =
+          pSection->bAbbreviation
+              ? (nGap_ & kGapPeriod) != 0 && (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0
+              : bOnlyBlanks;
+      bool bTaken = bGapFits && !IsLoneHundredLetter(numeral) && numeral.ending.empty();
+      if (bLoneI && bUpper) {
+        // The pronoun: "the book I read", "In part I think".
+        bTaken = bTaken && prev.eShape != kShapeLower;
+        if (before == "war") bTaken = bTaken && prev2.Lower() == "world";
+      }
+      if (bTaken) return accept();
+    }
+    const bool bName = Among(kNames, before) &&
+                       (prev.eShape == kShapeTitle || (bCaps_ && prev.eShape == kShapeUpper));
+    if (bName && bOnlyBlanks && bUpper && numeral.nValue <= 49 &&
+        numeral.ending.empty() && !IsLoneHundredLetter(numeral)) {
+      const bool bTitled = Among(kTitles, prev2.Lower());
+      bool bTaken = true;
+      if (bLoneI) {
+        const std::size_t j = ahead.SkipBlanks(0);
+        const std::string_view next = ahead.WordFrom(j);
+        const bool bPunctuated = cNext == ',' || cNext == ';' || cNext == ')' ||
+                                 cNext == 0x2019 || cNext == '\'' ||
+                                 ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
+                                 ahead.RestIsBlank(0);
+        bTaken = bTitled || bPunctuated || next == "of";
+      } else if (bLone) {
+        bTaken = bTitled || !InitialFollows(ahead, 0);
+        if (numeral.letters == "X" && before == "malcolm") bTaken = false;
+      }
+      if (bTaken) return accept();
+    }
+    // Any other capitalised word, before a numeral of two letters or more.
+    const bool bCapitalised = prev.eShape == kShapeTitle && !bCaps_ &&
+                              !Among(kFunctionWords, before);
+    if (bCapitalised && bOnlyBlanks && bUpper && numeral.nLetters >= 2 &&
+        numeral.nValue >= 2 && numeral.nValue <= 49 &&
+        numeral.letters != "XL" && numeral.letters != "XX" &&
+        numeral.letters != "XXX" && numeral.ending.empty())
+      return accept();
+    // Joined to a numeral converted just before it.
+    const bool bJoinedGap = (nGap_ & ~(kGapBlanks | kGapComma | kGapDash)) == 0;
+    const bool bAfterConverted = prev.bConverted && bJoinedGap;
+    const bool bAfterJoiner = Among(kJoiners, before) && bOnlyBlanks &&
+                              history_[1].bConverted &&
+                              (prev.nGapBefore & ~kGapBlanks) == 0;
+    if ((bAfterConverted || bAfterJoiner) && !bLoneI &&
+        !IsLoneHundredLetter(numeral) && numeral.ending.empty() &&
+        (bUpper || numeral.nLetters >= 2 || !bLone))
+      return accept();
+  }
+
+  // The word itself.
+  if (!numeral.ending.empty() && bUpper && !bLoneI &&
+      !IsListedWord(word, bCaps_) && !IsLoneHundredLetter(numeral))
+    return accept();
+  if (bUpper && numeral.nLetters >= 4 && numeral.nValue >= 1000 && !bListed)
+    return accept();
+  // Two letters or more in upper case, worth 2 to 49, in a line not in
+  // capitals, that no word is: II, XIV, XLII, but not IV, XL, XX, XXX.
+  if (bUpper && !bCaps_ && numeral.nLetters >= 2 && numeral.nValue <= 49 &&
+      !bListed && numeral.letters != "XX" && numeral.letters != "XXX" &&
+      numeral.ending.empty())
+    return accept();
+  if (bUpper && numeral.nValue <= 99 && bListTaken && !bLoneI) {
+    const std::size_t j = ahead.SkipBlanks(0);
+    if (j > 0) {
+      char cLower[CTextNumerals::kWordPrefix];
+      const std::string_view next = ahead.WordFrom(j);
+      const std::size_t n = std::min(next.size(), sizeof cLower);
+      for (std::size_t i = 0; i < n; ++i) cLower[i] = ToLower(next[i]);
+      if (next.size() <= sizeof cLower &&
+          Among(kCounted, std::string_view(cLower, n)))
+        return accept();
+    }
+  }
+  return false;
+}
+
+bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
+                                  CDecision& decision) const {
+  if (word.size() > 4 || word[0] == '0' ||
+      !std::all_of(word.begin(), word.end(), IsAsciiDigit))
+    return false;
+  std::int32_t nValue = 0;
+  std::from_chars(word.data(), word.data() + word.size(), nValue);
+  if (nValue < 1 || nValue > 3999) return false;
+  const CWord& prev = history_[0];
+  if (prev.nSize == 0 || prev.bCut) return false;
+  const CAhead ahead(buf_, nEnd, bFinal_);
+  const char32_t cNext = ahead.Code(0);
+  // A verse, a subsection or a range: John 3:16, Chapter 3.2, Chapter 3-5.
+  if ((cNext == ':' || cNext == '.' || cNext == ',' || cNext == '-' ||
+       cNext == '/') &&
+      ahead.WordAt(1))
+    return false;
+  const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
+  const CSection* pSection = FindSection(prev.Lower());
+  bool bTaken = false;
+  if (pSection != nullptr && pSection->bToRoman) {
+    bTaken = pSection->bAbbreviation
+                 ? (nGap_ & kGapPeriod) != 0 &&
+                       (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0
+                 : bOnlyBlanks;
+  } else if (Among(kNames, prev.Lower()) && prev.eShape == kShapeTitle &&
+             bOnlyBlanks && nValue <= 49) {
+    const bool bPunctuated = cNext == ',' || cNext == ';' || cNext == ')' ||
+                             ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
+                             ahead.RestIsBlank(0);
+    bTaken = Among(kTitles, history_[1].Lower()) || bPunctuated;
+  }
+  if (!bTaken) return false;
+  decision.nReplaced = word.size();
+  const std::to_chars_result written = numeral::WriteNumeral(
+      std::begin(decision.cText), std::end(decision.cText), nValue, notation_);
+  if (written.ec != std::errc{}) return false;
+  decision.nText = static_cast<std::size_t>(written.ptr - decision.cText);
+  return true;
+}
+
+}  // namespace cli

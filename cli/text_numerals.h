@@ -1,0 +1,139 @@
+// The numerals of running text, found and converted in place: `numeral
+// --in-text` turns the Roman numerals that stand for numbers into their
+// decimal values, and with --to-roman the integers after a section word or
+// a name into numerals. Every other byte goes out as it came.
+//
+// CTextNumerals is fed the text in pieces of any size, line ends included,
+// and hands the result to a CTextSink in order. What it keeps between
+// pieces is bounded whatever the length of a line or a word: the bytes not
+// yet decided (at most kCapsPrefix, or a word of kMaxWord bytes and
+// kLookAhead bytes after it, plus one piece of kPiece bytes), and a short
+// summary of the last few words (kHistory of them, kWordPrefix bytes each).
+// A word longer than kMaxWord is no numeral and is passed on as it comes.
+// Whether a line is in capitals is judged on its first kCapsPrefix bytes.
+//
+// What is taken as a numeral, and why, is written with the rules in
+// text_numerals.cpp; the tests under tests/in_text/ measure them on a
+// labelled corpus.
+#ifndef CLI_TEXT_NUMERALS_H
+#define CLI_TEXT_NUMERALS_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeral/notation.h"
+
+namespace cli {
+
+// Where the converted text goes. Write() gets the bytes that pass
+// unchanged; Converted() gets a word's numeral or integer and what replaces
+// it, and by default writes the replacement. The views are valid only
+// during the call.
+class CTextSink {
+ public:
+  virtual ~CTextSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Converted(std::string_view /*original*/,
+                         std::string_view replacement) {
+    Write(replacement);
+  }
+};
+
+// A sink that appends to a string, for callers that want the whole text.
+class CStringSink final : public CTextSink {
+ public:
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+enum class TextDirection {
+  kToNumber,  // numerals that stand for numbers become decimal integers
+  kToRoman,   // integers after a section word or a name become numerals
+};
+
+class CTextNumerals {
+ public:
+  static constexpr std::size_t kMaxWord = 48;
+  static constexpr std::size_t kLookAhead = 64;
+  static constexpr std::size_t kCapsPrefix = 256;
+  static constexpr std::size_t kPiece = 16384;
+  static constexpr std::size_t kHistory = 3;
+  static constexpr std::size_t kWordPrefix = 15;
+
+  // `notation` writes the numerals of kToRoman; kToNumber ignores it.
+  explicit CTextNumerals(TextDirection eDirection,
+                         const numeral::CNotation& notation = {});
+
+  // Takes the next bytes of the text; whatever is decided goes to `sink`.
+  void Feed(std::string_view bytes, CTextSink& sink);
+  // The text has ended: the rest goes to `sink`, and the object is ready
+  // for a new text.
+  void Finish(CTextSink& sink);
+
+  // A whole text at once.
+  [[nodiscard]] static std::string ConvertText(
+      std::string_view text, TextDirection eDirection,
+      const numeral::CNotation& notation = {});
+
+ private:
+  // What the rules know of a word once it has passed: its first bytes in
+  // lower case, its case, whether it was converted, and the punctuation
+  // between it and the word before.
+  struct CWord {
+    std::array<char, kWordPrefix> cLower{};
+    std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
+    bool bCut = false;       // longer than kWordPrefix
+    std::uint8_t eShape = 0;
+    bool bConverted = false;
+    bool bDigits = false;  // only ASCII digits
+    std::uint32_t nGapBefore = 0;  // the gap's flags, see the .cpp
+    [[nodiscard]] std::string_view Lower() const {
+      return {cLower.data(), nSize};
+    }
+  };
+
+  struct CDecision;
+
+  void Process(CTextSink& sink);
+  [[nodiscard]] bool DecideCaps();
+  void ScanGapByte(unsigned char c);
+  void ScanGapCharacter(char32_t cCodePoint);
+  void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
+  [[nodiscard]] bool DecideToNumber(std::string_view word,
+                                    std::size_t nEnd, CDecision& decision);
+  [[nodiscard]] bool DecideToRoman(std::string_view word, std::size_t nEnd,
+                                   CDecision& decision) const;
+  void Remember(std::string_view word, bool bConverted);
+  void EmitUpTo(std::size_t nPos, CTextSink& sink);
+  void Reset();
+
+  TextDirection eDirection_;
+  numeral::CNotation notation_;
+  std::string buf_;        // the bytes not yet written, from nEmit_ on
+  std::size_t nEmit_ = 0;  // the first byte of buf_ not yet written
+  std::size_t nScan_ = 0;  // the first byte of buf_ not yet scanned
+  // The line: whether its capitals are judged, whether it is in capitals,
+  // how many words it has had, and whether only blanks and an opening
+  // bracket came before its first word.
+  bool bCapsKnown_ = false;
+  bool bCaps_ = false;
+  std::size_t nLineWords_ = 0;
+  bool bLabelStart_ = true;
+  // The gap since the last word: its flags, and the last character in it.
+  std::uint32_t nGap_ = 0;
+  std::size_t nGapCount_ = 0;  // characters, counted up to a few
+  char32_t cGapLast_ = 0;
+  bool bFinal_ = false;        // the text has ended: no more look-ahead
+  bool bInLongWord_ = false;  // passing on a word longer than kMaxWord
+  // The letter of the last single-letter enumerator "(h)", so that the
+  // "(i)" after it is read as a letter.
+  char cLastEnumerator_ = 0;
+  std::array<CWord, kHistory> history_{};  // [0] is the last word
+};
+
+}  // namespace cli
+
+#endif  // CLI_TEXT_NUMERALS_H
