@@ -328,7 +328,7 @@ struct CNumeralWord {
 bool EndingFits(std::string_view ending, std::int32_t nValue) {
   const std::int32_t nLast = nValue % 10;
   const bool bTeen = nValue % 100 >= 11 && nValue % 100 <= 13;
-  if (ending == "th") return true;
+  if (ending == "th") return bTeen || nLast == 0 || nLast >= 4;
   if (ending == "st") return nLast == 1 && !bTeen;
   if (ending == "nd") return nLast == 2 && !bTeen;
   if (ending == "rd") return nLast == 3 && !bTeen;
@@ -521,6 +521,12 @@ void CTextNumerals::ScanGapCharacter(char32_t c) {
     default:
       if (IsCodeCharacter(c)) nFlag = kGapCode;
   }
+  // Code on the line so far: an assignment, a block, a variable, or a
+  // bracket glued to the word before it, as in a call. (Not < @ |, which
+  // chat logs and signatures have.)
+  if (c == '=' || c == '{' || c == '}' || c == '$' || c == '\\' ||
+      c == '`' || (c == '(' && nGapCount_ == 0 && nLineWords_ > 0))
+    bCodeLine_ = true;
   nGap_ |= nFlag;
   nGapCount_ = std::min<std::size_t>(nGapCount_ + 1, 8);
   cGapLast_ = c;
@@ -561,6 +567,7 @@ void CTextNumerals::Process(CTextSink& sink) {
       ScanGapCharacter('\n');
       ++nScan_;
       bCapsKnown_ = false;
+      bCodeLine_ = false;
       nLineWords_ = 0;
       bLabelStart_ = true;
       continue;
@@ -825,8 +832,13 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     }
   }
   // An enumerator in brackets.
+  // Not an argument, "e(x)", "px (x)": a lone v or x in lower case is an
+  // enumerator only at the start of a line, and the bracket must not be
+  // glued to a word.
+  const bool bBracketFree = nGapCount_ >= 2 || nLineWords_ == 0;
+  const bool bLowerArgument = bLone && !bUpper && !bLoneI;
   if (cGapLast_ == '(' && cNext == ')' && numeral.ending.empty() &&
-      bListTaken && !bLetterOfList)
+      bListTaken && !bLetterOfList && bBracketFree && !bLowerArgument)
     return accept();
 
   // The words before it.
@@ -894,9 +906,10 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     return accept();
   // Two letters or more in upper case, worth 2 to 49, in a line not in
   // capitals, that no word is: II, XIV, XLII, but not IV, XL, XX, XXX.
-  if (bUpper && !bCaps_ && numeral.nLetters >= 2 && numeral.nValue <= 49 &&
-      !bListed && numeral.letters != "XX" && numeral.letters != "XXX" &&
-      numeral.ending.empty())
+  // Not in code: "x = XI", "printf("%d", XI)".
+  if (bUpper && !bCaps_ && !bCodeLine_ && numeral.nLetters >= 2 &&
+      numeral.nValue <= 49 && !bListed && numeral.letters != "XX" &&
+      numeral.letters != "XXX" && numeral.ending.empty())
     return accept();
   if (bUpper && numeral.nValue <= 99 && bListTaken && !bLoneI) {
     const std::size_t j = ahead.SkipBlanks(0);

@@ -120,6 +120,7 @@ class CTextNumerals {
   // bracket came before its first word.
   bool bCapsKnown_ = false;
   bool bCaps_ = false;
+  bool bCodeLine_ = false;  // the line so far looks like code
   std::size_t nLineWords_ = 0;
   bool bLabelStart_ = true;
   // The gap since the last word: its flags, and the last character in it.
