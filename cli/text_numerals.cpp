@@ -81,13 +81,21 @@ constexpr std::uint32_t kGapBlanks = kGapBlank | kGapNewline;
 enum : std::uint8_t { kShapeOther, kShapeLower, kShapeUpper, kShapeTitle };
 
 // The bytes of ASCII, by role.
-enum : std::uint8_t { kByteGap, kByteBlank, kByteNewline, kByteWord, kByteHigh };
+enum : std::uint8_t {
+  kByteGap,
+  kByteBlank,
+  kByteNewline,
+  kByteWord,
+  kByteHigh
+};
 constexpr std::array<std::uint8_t, 256> kByteClass = [] {
   std::array<std::uint8_t, 256> classes{};
   for (int c = 0; c < 256; ++c) {
     std::uint8_t e = kByteGap;
-    if (c >= 0x80) e = kByteHigh;
-    else if (c == '\n') e = kByteNewline;
+    if (c >= 0x80)
+      e = kByteHigh;
+    else if (c == '\n')
+      e = kByteNewline;
     else if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f')
       e = kByteBlank;
     else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -132,15 +140,15 @@ struct CChar {
 CChar CharAt(std::string_view text, std::size_t i) {
   const char c = text[i];
   const std::uint8_t e = ByteClass(c);
-  if (e != kByteHigh)
-    return {static_cast<unsigned char>(c), 1, e == kByteWord};
+  if (e != kByteHigh) return {static_cast<unsigned char>(c), 1, e == kByteWord};
   const auto b = static_cast<unsigned char>(c);
   const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
   if (n > text.size() - i) {
     // The rest of a sequence may still come; a lone byte is a word byte.
     return {0, 0, false};
   }
-  const numeral::CCharacter character = numeral::FirstCharacter(text.substr(i, n));
+  const numeral::CCharacter character =
+      numeral::FirstCharacter(text.substr(i, n));
   if (!character.bValid) return {b, 1, true};
   return {character.cCodePoint, character.nSize,
           !IsSeparator(character.cCodePoint)};
@@ -164,134 +172,142 @@ struct CSection {
   bool bToRoman = false;  // an integer after it is written as a numeral
 };
 constexpr auto kSections = std::to_array<CSection>({
-    {"act", false, true},        {"acts", false, true},
-    {"amendment", false, true},  {"annex", false, false},
-    {"apollo", false, false},    {"app", true, false},
-    {"appendix", false, false},  {"art", true, true},
-    {"article", false, true},    {"articles", false, true},
-    {"bk", true, true},          {"book", false, true},
-    {"books", false, true},      {"bowl", false, true},
-    {"canto", false, true},      {"cantos", false, true},
-    {"category", false, false},  {"ch", true, true},
-    {"chap", true, true},        {"chapter", false, true},
-    {"chapters", false, true},   {"class", false, false},
-    {"clause", false, false},    {"division", false, false},
-    {"dynasty", false, true},    {"ep", true, true},
-    {"episode", false, true},    {"episodes", false, true},
-    {"epistle", false, true},    {"essay", false, false},
-    {"fig", true, false},        {"figure", false, false},
-    {"figures", false, false},   {"fol", true, false},
-    {"form", false, false},      {"grade", false, false},
-    {"group", false, false},     {"hymn", false, false},
-    {"lecture", false, false},   {"lesson", false, false},
-    {"letter", false, false},    {"level", false, false},
-    {"map", false, false},       {"mark", false, false},
+    {"act", false, true},         {"acts", false, true},
+    {"amendment", false, true},   {"annex", false, false},
+    {"apollo", false, false},     {"app", true, false},
+    {"appendix", false, false},   {"art", true, true},
+    {"article", false, true},     {"articles", false, true},
+    {"bk", true, true},           {"book", false, true},
+    {"books", false, true},       {"bowl", false, true},
+    {"canto", false, true},       {"cantos", false, true},
+    {"category", false, false},   {"ch", true, true},
+    {"chap", true, true},         {"chapter", false, true},
+    {"chapters", false, true},    {"class", false, false},
+    {"clause", false, false},     {"division", false, false},
+    {"dynasty", false, true},     {"ep", true, true},
+    {"episode", false, true},     {"episodes", false, true},
+    {"epistle", false, true},     {"essay", false, false},
+    {"fig", true, false},         {"figure", false, false},
+    {"figures", false, false},    {"fol", true, false},
+    {"form", false, false},       {"grade", false, false},
+    {"group", false, false},      {"hymn", false, false},
+    {"lecture", false, false},    {"lesson", false, false},
+    {"letter", false, false},     {"level", false, false},
+    {"map", false, false},        {"mark", false, false},
     {"meditation", false, false}, {"mk", true, false},
-    {"movement", false, false},  {"no", true, false},
-    {"number", false, false},    {"ode", false, false},
-    {"olympiad", false, true},   {"op", true, false},
-    {"opus", false, false},      {"p", true, false},
-    {"page", false, false},      {"pages", false, false},
-    {"para", true, false},       {"paragraph", false, false},
-    {"part", false, true},       {"parts", false, true},
-    {"pg", true, false},         {"phase", false, false},
-    {"plate", false, false},     {"pp", true, false},
-    {"psalm", false, true},      {"psalms", false, true},
-    {"pt", true, true},          {"question", false, false},
-    {"round", false, false},     {"rule", false, false},
-    {"saturn", false, false},    {"sc", true, true},
-    {"scene", false, true},      {"scenes", false, true},
-    {"schedule", false, false},  {"season", false, false},
-    {"sec", true, false},        {"section", false, false},
-    {"sections", false, false},  {"series", false, false},
-    {"sermon", false, false},    {"sonnet", false, true},
-    {"stage", false, false},     {"stanza", false, false},
-    {"symphony", false, false},  {"tab", true, false},
-    {"table", false, false},     {"tier", false, false},
-    {"title", false, true},      {"tome", false, true},
-    {"type", false, false},      {"vatican", false, false},
-    {"vol", true, true},         {"vols", true, true},
-    {"volume", false, true},     {"volumes", false, true},
-    {"war", false, true},        {"wrestlemania", false, true},
+    {"movement", false, false},   {"no", true, false},
+    {"number", false, false},     {"ode", false, false},
+    {"olympiad", false, true},    {"op", true, false},
+    {"opus", false, false},       {"p", true, false},
+    {"page", false, false},       {"pages", false, false},
+    {"para", true, false},        {"paragraph", false, false},
+    {"part", false, true},        {"parts", false, true},
+    {"pg", true, false},          {"phase", false, false},
+    {"plate", false, false},      {"pp", true, false},
+    {"psalm", false, true},       {"psalms", false, true},
+    {"pt", true, true},           {"question", false, false},
+    {"round", false, false},      {"rule", false, false},
+    {"saturn", false, false},     {"sc", true, true},
+    {"scene", false, true},       {"scenes", false, true},
+    {"schedule", false, false},   {"season", false, false},
+    {"sec", true, false},         {"section", false, false},
+    {"sections", false, false},   {"series", false, false},
+    {"sermon", false, false},     {"sonnet", false, true},
+    {"stage", false, false},      {"stanza", false, false},
+    {"symphony", false, false},   {"tab", true, false},
+    {"table", false, false},      {"tier", false, false},
+    {"title", false, true},       {"tome", false, true},
+    {"type", false, false},       {"vatican", false, false},
+    {"vol", true, true},          {"vols", true, true},
+    {"volume", false, true},      {"volumes", false, true},
+    {"war", false, true},         {"wrestlemania", false, true},
 });
 
 const CSection* FindSection(std::string_view word) {
-  const auto it = std::lower_bound(
-      kSections.begin(), kSections.end(), word,
-      [](const CSection& section, std::string_view w) { return section.word < w; });
+  const auto it =
+      std::lower_bound(kSections.begin(), kSections.end(), word,
+                       [](const CSection& section, std::string_view w) {
+                         return section.word < w;
+                       });
   return it != kSections.end() && it->word == word ? &*it : nullptr;
 }
 
 // Royal, papal and first names that take a regnal number or a sequel's,
 // lower case, sorted.
 constexpr auto kNames = std::to_array<std::string_view>({
-    "adrian",     "afonso",     "agrippa",    "albert",     "alexander",
-    "alexios",    "alfonso",    "alfred",     "amenemhat",  "amenhotep",
-    "andrew",     "anne",       "antiochus",  "artaxerxes", "baudouin",
-    "bayezid",    "bela",       "benedict",   "berenice",   "boleslaw",
-    "boniface",   "callixtus",  "canute",     "carl",       "carlos",
-    "casimir",    "catherine",  "celestine",  "charles",    "christian",
-    "christina",  "clement",    "cleopatra",  "cnut",       "constantine",
-    "cyrus",      "darius",     "david",      "demetrius",  "duncan",
-    "edmund",     "edward",     "elizabeth",  "emmanuel",   "eric",
-    "erik",       "ethelred",   "eugene",     "eugenius",   "felipe",
-    "felix",      "ferdinand",  "fernando",   "francis",    "franz",
-    "frederick",  "frederik",   "friedrich",  "gelasius",   "george",
-    "gregory",    "gustaf",     "gustav",     "gustavus",   "haakon",
-    "hadrian",    "harald",     "harold",     "heinrich",   "henry",
-    "herod",      "honorius",   "innocent",   "isabella",   "ivan",
-    "james",      "joanna",     "john",       "joseph",     "juan",
-    "julius",     "justinian",  "kamehameha", "karl",       "kenneth",
-    "ladislaus",  "leo",        "leopold",    "louis",      "ludwig",
-    "magnus",     "mahmud",     "malcolm",    "manuel",     "margaret",
-    "margrethe",  "maria",      "martin",     "mary",       "maximilian",
-    "mehmed",     "mentuhotep", "michael",    "mieszko",    "mithridates",
-    "murad",      "napoleon",   "nebuchadnezzar", "nicholas", "olaf",
-    "olav",       "osman",      "otto",       "paul",       "pedro",
-    "peter",      "philip",     "pius",       "ptolemy",    "rama",
-    "rameses",    "ramesses",   "ramses",     "richard",    "robert",
-    "rocky",      "rudolf",     "sancho",     "sebastian",  "selim",
-    "senusret",   "sergius",    "seti",       "shalmaneser", "shapur",
-    "sigismund",  "sixtus",     "stephen",    "suleiman",   "sylvester",
-    "theodosius", "thutmose",   "tiglath",    "umberto",    "urban",
-    "valdemar",   "victor",     "vladislav",  "waldemar",   "wenceslaus",
-    "wilhelm",    "william",    "xerxes",     "yaroslav",   "zog",
+    "adrian",     "afonso",     "agrippa",        "albert",      "alexander",
+    "alexios",    "alfonso",    "alfred",         "amenemhat",   "amenhotep",
+    "andrew",     "anne",       "antiochus",      "artaxerxes",  "baudouin",
+    "bayezid",    "bela",       "benedict",       "berenice",    "boleslaw",
+    "boniface",   "callixtus",  "canute",         "carl",        "carlos",
+    "casimir",    "catherine",  "celestine",      "charles",     "christian",
+    "christina",  "clement",    "cleopatra",      "cnut",        "constantine",
+    "cyrus",      "darius",     "david",          "demetrius",   "duncan",
+    "edmund",     "edward",     "elizabeth",      "emmanuel",    "eric",
+    "erik",       "ethelred",   "eugene",         "eugenius",    "felipe",
+    "felix",      "ferdinand",  "fernando",       "francis",     "franz",
+    "frederick",  "frederik",   "friedrich",      "gelasius",    "george",
+    "gregory",    "gustaf",     "gustav",         "gustavus",    "haakon",
+    "hadrian",    "harald",     "harold",         "heinrich",    "henry",
+    "herod",      "honorius",   "innocent",       "isabella",    "ivan",
+    "james",      "joanna",     "john",           "joseph",      "juan",
+    "julius",     "justinian",  "kamehameha",     "karl",        "kenneth",
+    "ladislaus",  "leo",        "leopold",        "louis",       "ludwig",
+    "magnus",     "mahmud",     "malcolm",        "manuel",      "margaret",
+    "margrethe",  "maria",      "martin",         "mary",        "maximilian",
+    "mehmed",     "mentuhotep", "michael",        "mieszko",     "mithridates",
+    "murad",      "napoleon",   "nebuchadnezzar", "nicholas",    "olaf",
+    "olav",       "osman",      "otto",           "paul",        "pedro",
+    "peter",      "philip",     "pius",           "ptolemy",     "rama",
+    "rameses",    "ramesses",   "ramses",         "richard",     "robert",
+    "rocky",      "rudolf",     "sancho",         "sebastian",   "selim",
+    "senusret",   "sergius",    "seti",           "shalmaneser", "shapur",
+    "sigismund",  "sixtus",     "stephen",        "suleiman",    "sylvester",
+    "theodosius", "thutmose",   "tiglath",        "umberto",     "urban",
+    "valdemar",   "victor",     "vladislav",      "waldemar",    "wenceslaus",
+    "wilhelm",    "william",    "xerxes",         "yaroslav",    "zog",
 });
 
 // Titles before a royal name, which make a lone I after it a number.
 constexpr auto kTitles = std::to_array<std::string_view>({
-    "archduke", "caliph",   "count",   "countess", "czar",    "czarina",
-    "duchess",  "duke",     "elector", "emir",     "emperor", "empress",
-    "kaiser",   "khan",     "king",    "landgrave", "margrave", "pharaoh",
-    "pope",     "prince",   "princess", "queen",   "regent",  "saint",
-    "shah",     "st",       "sultan",  "tsar",     "tsarina", "tsaritsa",
+    "archduke", "caliph", "count",    "countess",  "czar",     "czarina",
+    "duchess",  "duke",   "elector",  "emir",      "emperor",  "empress",
+    "kaiser",   "khan",   "king",     "landgrave", "margrave", "pharaoh",
+    "pope",     "prince", "princess", "queen",     "regent",   "saint",
+    "shah",     "st",     "sultan",   "tsar",      "tsarina",  "tsaritsa",
 });
 
 // Capitalised words that tell nothing of what follows them: a sentence
 // may start with any of them.
 constexpr auto kFunctionWords = std::to_array<std::string_view>({
-    "a",     "about", "after", "all",    "also",  "an",    "and",   "any",
-    "are",   "as",    "at",    "be",     "been",  "before", "between", "both",
-    "but",   "by",    "can",   "could",  "did",   "do",    "does",  "dr",
-    "during", "each", "every", "for",    "from",  "get",   "had",   "has",
-    "have",  "he",    "her",   "his",    "how",   "if",    "in",    "into",
-    "is",    "it",    "its",   "let",    "may",   "might", "mr",    "mrs",
-    "ms",    "must",  "my",    "no",     "not",   "of",    "on",    "one",
-    "or",    "our",   "over",  "per",    "see",   "shall", "she",   "should",
-    "so",    "such",  "than",  "that",   "the",   "their", "then",  "these",
-    "they",  "this",  "those", "to",     "under", "upon",  "use",   "was",
-    "we",    "were",  "what",  "when",   "where", "which", "who",
+    "a",      "about", "after", "all",   "also",  "an",     "and",     "any",
+    "are",    "as",    "at",    "be",    "been",  "before", "between", "both",
+    "but",    "by",    "can",   "could", "did",   "do",     "does",    "dr",
+    "during", "each",  "every", "for",   "from",  "get",    "had",     "has",
+    "have",   "he",    "her",   "his",   "how",   "if",     "in",      "into",
+    "is",     "it",    "its",   "let",   "may",   "might",  "mr",      "mrs",
+    "ms",     "must",  "my",    "no",    "not",   "of",     "on",      "one",
+    "or",     "our",   "over",  "per",   "see",   "shall",  "she",     "should",
+    "so",     "such",  "than",  "that",  "the",   "their",  "then",    "these",
+    "they",   "this",  "those", "to",    "under", "upon",   "use",     "was",
+    "we",     "were",  "what",  "when",  "where", "which",  "who",
 });
 
 // Words after a numeral that make it one.
 constexpr auto kCounted = std::to_array<std::string_view>({
-    "centuries", "century", "corps",   "dynasty",
-    "legion",    "legions", "millennium", "olympiad",
+    "centuries",
+    "century",
+    "corps",
+    "dynasty",
+    "legion",
+    "legions",
+    "millennium",
+    "olympiad",
 });
 
 // Words that join a numeral to the one converted before it.
-constexpr auto kJoiners = std::to_array<std::string_view>({"and", "or", "through",
-                                                      "to", "und"});
+constexpr auto kJoiners =
+    std::to_array<std::string_view>({"and", "or", "through", "to", "und"});
 
 static_assert(Sorted(kNames) && Sorted(kTitles) && Sorted(kFunctionWords) &&
               Sorted(kCounted) && Sorted(kJoiners) &&
@@ -345,11 +361,13 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   bool bUpper = false;
   if (kUpperLetters.find(word[0]) != std::string_view::npos) {
     bUpper = true;
-    while (i < word.size() && kUpperLetters.find(word[i]) != std::string_view::npos)
+    while (i < word.size() &&
+           kUpperLetters.find(word[i]) != std::string_view::npos)
       ++i;
     nLetters = i;
   } else if (kLowerLetters.find(word[0]) != std::string_view::npos) {
-    while (i < word.size() && kLowerLetters.find(word[i]) != std::string_view::npos)
+    while (i < word.size() &&
+           kLowerLetters.find(word[i]) != std::string_view::npos)
       ++i;
     nLetters = i;
   } else {
@@ -373,7 +391,8 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
     // An ending in lower case, or in a line in capitals in upper case; only
     // after an upper-case numeral.
     if (!bUpper || ending.size() > 2) return false;
-    char cEnding[2] = {ToLower(ending[0]), ending.size() > 1 ? ToLower(ending[1]) : '\0'};
+    char cEnding[2] = {ToLower(ending[0]),
+                       ending.size() > 1 ? ToLower(ending[1]) : '\0'};
     const std::string_view lowered(cEnding, ending.size());
     const bool bEndingCase = ShapeOf(ending) == kShapeLower ||
                              (bCaps && ShapeOf(ending) == kShapeUpper);
@@ -406,7 +425,8 @@ bool IsListedWord(std::string_view word, bool bCaps) {
   const std::string_view lower(cLower, n);
   const std::string_view upper(cUpper, n);
   const std::uint8_t eShape = ShapeOf(word);
-  if (bCaps) return Among(text_words::kLower, lower) || Among(text_words::kUpper, upper);
+  if (bCaps)
+    return Among(text_words::kLower, lower) || Among(text_words::kUpper, upper);
   if (eShape == kShapeLower) return Among(text_words::kLower, lower);
   return Among(text_words::kUpper, upper);
 }
@@ -420,15 +440,14 @@ bool IsListNumeral(std::string_view letters) {
 }
 
 bool IsLoneHundredLetter(const CNumeralWord& numeral) {
-  return numeral.nLetters == 1 && !numeral.bNumberForms &&
-         numeral.nValue >= 50;
+  return numeral.nLetters == 1 && !numeral.bNumberForms && numeral.nValue >= 50;
 }
 
 bool IsCodeCharacter(char32_t c) {
   return c == '$' || c == '%' || c == '\\' || c == '@' || c == '#' ||
-         c == '&' || c == '=' || c == '<' || c == '>' || c == '^' ||
-         c == '~' || c == '`' || c == '|' || c == '+' || c == '{' ||
-         c == '}' || c == '*' || c == '/';
+         c == '&' || c == '=' || c == '<' || c == '>' || c == '^' || c == '~' ||
+         c == '`' || c == '|' || c == '+' || c == '{' || c == '}' || c == '*' ||
+         c == '/';
 }
 
 }  // namespace
@@ -472,9 +491,7 @@ void CTextNumerals::Finish(CTextSink& sink) {
   Reset();
 }
 
-void CTextNumerals::Reset() {
-  *this = CTextNumerals(eDirection_, notation_);
-}
+void CTextNumerals::Reset() { *this = CTextNumerals(eDirection_, notation_); }
 
 void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
   if (nPos > nEmit_)
@@ -504,28 +521,41 @@ bool CTextNumerals::DecideCaps() {
 void CTextNumerals::ScanGapCharacter(char32_t c) {
   std::uint32_t nFlag = kGapOther;
   switch (c) {
-    case ' ': case '\t': case '\r': case '\v': case '\f': case 0xA0:
-      nFlag = kGapBlank; break;
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\v':
+    case '\f':
+    case 0xA0: nFlag = kGapBlank; break;
     case '\n': nFlag = kGapNewline; break;
     case '.': nFlag = kGapPeriod; break;
     case ',': nFlag = kGapComma; break;
     case ':': nFlag = kGapColon; break;
     case ';': nFlag = kGapSemicolon; break;
-    case '(': case '[': nFlag = kGapOpen; break;
-    case ')': case ']': nFlag = kGapClose; break;
+    case '(':
+    case '[': nFlag = kGapOpen; break;
+    case ')':
+    case ']': nFlag = kGapClose; break;
     case '-': nFlag = kGapHyphen; break;
-    case 0x2013: case 0x2014: case 0x2012: nFlag = kGapDash; break;
-    case '\'': case '"': case 0x2018: case 0x2019: case 0x201C: case 0x201D:
-    case 0xAB: case 0xBB:
-      nFlag = kGapQuote; break;
+    case 0x2013:
+    case 0x2014:
+    case 0x2012: nFlag = kGapDash; break;
+    case '\'':
+    case '"':
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0xAB:
+    case 0xBB: nFlag = kGapQuote; break;
     default:
       if (IsCodeCharacter(c)) nFlag = kGapCode;
   }
   // Code on the line so far: an assignment, a block, a variable, or a
   // bracket glued to the word before it, as in a call. (Not < @ |, which
   // chat logs and signatures have.)
-  if (c == '=' || c == '{' || c == '}' || c == '$' || c == '\\' ||
-      c == '`' || (c == '(' && nGapCount_ == 0 && nLineWords_ > 0))
+  if (c == '=' || c == '{' || c == '}' || c == '$' || c == '\\' || c == '`' ||
+      (c == '(' && nGapCount_ == 0 && nLineWords_ > 0))
     bCodeLine_ = true;
   nGap_ |= nFlag;
   nGapCount_ = std::min<std::size_t>(nGapCount_ + 1, 8);
@@ -644,7 +674,8 @@ void CTextNumerals::Remember(std::string_view word, bool bConverted) {
 
 void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
                              CTextSink& sink) {
-  const std::string_view word = std::string_view(buf_).substr(nStart, nEnd - nStart);
+  const std::string_view word =
+      std::string_view(buf_).substr(nStart, nEnd - nStart);
   CDecision decision;
   const bool bConvert = eDirection_ == TextDirection::kToNumber
                             ? DecideToNumber(word, nEnd, decision)
@@ -686,8 +717,8 @@ class CAhead {
 
   // The first position from `i` on that is not a blank.
   [[nodiscard]] std::size_t SkipBlanks(std::size_t i) const {
-    while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t' ||
-                                text_[i] == '\r'))
+    while (i < text_.size() &&
+           (text_[i] == ' ' || text_[i] == '\t' || text_[i] == '\r'))
       ++i;
     return i;
   }
@@ -749,23 +780,26 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   const bool bHavePrev = prev.nSize > 0;
   const bool bUpper = numeral.bUpper;
   const bool bLone = numeral.nLetters == 1;
-  const bool bLoneI = bLone && (numeral.letters == "I" || numeral.letters == "i");
+  const bool bLoneI =
+      bLone && (numeral.letters == "I" || numeral.letters == "i");
   const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
   const bool bAdjacent = nGapCount_ == 1;
 
   const auto accept = [&]() {
     decision.nReplaced = numeral.letters.size();
     decision.nText = static_cast<std::size_t>(
-        std::to_chars(decision.cText, std::end(decision.cText), numeral.nValue).ptr -
+        std::to_chars(decision.cText, std::end(decision.cText), numeral.nValue)
+            .ptr -
         decision.cText);
     return true;
   };
 
   // What glues the word to text around it.
   const char32_t cNext = ahead.Code(0);
-  const bool bDateBefore = prev.bDigits && prev.nSize <= 2 && bHavePrev &&
-                           (nGap_ & ~(kGapBlank | kGapPeriod | kGapHyphen)) == 0 &&
-                           nGapCount_ <= 2 && nGap_ != 0;
+  const bool bDateBefore =
+      prev.bDigits && prev.nSize <= 2 && bHavePrev &&
+      (nGap_ & ~(kGapBlank | kGapPeriod | kGapHyphen)) == 0 &&
+      nGapCount_ <= 2 && nGap_ != 0;
   if (bDateBefore && numeral.nValue <= 12 && !numeral.bNumberForms &&
       !IsLoneHundredLetter(numeral) && numeral.ending.empty()) {
     // 12.IV.1999, 3 XII 2001, 1-ii-1990: a day, the month, a year.
@@ -783,26 +817,29 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   if (cNext == '\'' || cNext == 0x2019) {
     const std::size_t nQuote = ahead.At(0).nSize;
     const char32_t cAfter = ahead.Code(nQuote);
-    const bool bPossessive = (cAfter == 's' || cAfter == 'S') &&
-                             !ahead.WordAt(nQuote + 1);
+    const bool bPossessive =
+        (cAfter == 's' || cAfter == 'S') && !ahead.WordAt(nQuote + 1);
     if (!bPossessive && ahead.WordAt(nQuote)) return false;
   }
-  if ((cNext == '.' || cNext == '/' || cNext == ':') && ahead.WordAt(1)) return false;
+  if ((cNext == '.' || cNext == '/' || cNext == ':') && ahead.WordAt(1))
+    return false;
   if (cNext == '-' && ahead.WordAt(1)) {
     CNumeralWord other;
     const std::string_view next = ahead.WordFrom(1);
-    if (!ReadNumeralWord(next, bCaps_, other) || other.bUpper != bUpper) return false;
+    if (!ReadNumeralWord(next, bCaps_, other) || other.bUpper != bUpper)
+      return false;
   }
   if (cNext == '(' || (cNext != '*' && cNext != '/' && IsCodeCharacter(cNext)))
     return false;
-  const bool bAfterApostrophe = (cGapLast_ == '\'' || cGapLast_ == 0x2019) &&
-                                bAdjacent && bHavePrev;
+  const bool bAfterApostrophe =
+      (cGapLast_ == '\'' || cGapLast_ == 0x2019) && bAdjacent && bHavePrev;
   if (bAfterApostrophe) return false;
   if (cGapLast_ == '-' && bAdjacent && bHavePrev) {
     // A range's second half, or a word of a compound (T-X, -I).
     return prev.bConverted && accept();
   }
-  if ((cGapLast_ == '.' || cGapLast_ == '/') && bAdjacent && bHavePrev) return false;
+  if ((cGapLast_ == '.' || cGapLast_ == '/') && bAdjacent && bHavePrev)
+    return false;
   if (IsCodeCharacter(cGapLast_) && cGapLast_ != '*') return false;
   if (cGapLast_ == '-') return false;  // an option: -I, -v
 
@@ -813,10 +850,12 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
                           !IsLoneHundredLetter(numeral);
 
   // "(i)" after "(h)" is a letter of the list.
-  const bool bLetterOfList = bLone && cLastEnumerator_ != 0 &&
-                             cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
+  const bool bLetterOfList =
+      bLone && cLastEnumerator_ != 0 &&
+      cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
   // The line: a label or heading at its start, or the whole of it.
-  if (!bLetterOfList && bLabelStart_ && nLineWords_ == 0 && numeral.ending.empty() && bListTaken) {
+  if (!bLetterOfList && bLabelStart_ && nLineWords_ == 0 &&
+      numeral.ending.empty() && bListTaken) {
     if (ahead.RestIsBlank(0)) return accept();
     const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
                             (cNext == ':' && bUpper)) &&
@@ -826,8 +865,8 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       // "I. M. Pei" and "V. S. Naipaul" are initials before initials.
       const std::size_t j = ahead.SkipBlanks(1);
       const std::string_view next = ahead.WordFrom(j);
-      const bool bInitials = bLone && cNext == '.' && next.size() == 1 &&
-                             ahead.Code(j + 1) == '.';
+      const bool bInitials =
+          bLone && cNext == '.' && next.size() == 1 && ahead.Code(j + 1) == '.';
       if (!bInitials) return accept();
     }
   }
@@ -846,11 +885,12 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     const std::string_view before = prev.Lower();
     const CSection* pSection = FindSection(before);
     if (pSection != nullptr) {
-      const bool bGapFits =
-          pSection->bAbbreviation
-              ? (nGap_ & kGapPeriod) != 0 && (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0
-              : bOnlyBlanks;
-      bool bTaken = bGapFits && !IsLoneHundredLetter(numeral) && numeral.ending.empty();
+      const bool bGapFits = pSection->bAbbreviation
+                                ? (nGap_ & kGapPeriod) != 0 &&
+                                      (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0
+                                : bOnlyBlanks;
+      bool bTaken =
+          bGapFits && !IsLoneHundredLetter(numeral) && numeral.ending.empty();
       if (bLoneI && bUpper) {
         // The pronoun: "the book I read", "In part I think".
         bTaken = bTaken && prev.eShape != kShapeLower;
@@ -858,8 +898,9 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       }
       if (bTaken) return accept();
     }
-    const bool bName = Among(kNames, before) &&
-                       (prev.eShape == kShapeTitle || (bCaps_ && prev.eShape == kShapeUpper));
+    const bool bName =
+        Among(kNames, before) &&
+        (prev.eShape == kShapeTitle || (bCaps_ && prev.eShape == kShapeUpper));
     if (bName && bOnlyBlanks && bUpper && numeral.nValue <= 49 &&
         numeral.ending.empty() && !IsLoneHundredLetter(numeral)) {
       const bool bTitled = Among(kTitles, prev2.Lower());
@@ -867,10 +908,11 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       if (bLoneI) {
         const std::size_t j = ahead.SkipBlanks(0);
         const std::string_view next = ahead.WordFrom(j);
-        const bool bPunctuated = cNext == ',' || cNext == ';' || cNext == ')' ||
-                                 cNext == 0x2019 || cNext == '\'' ||
-                                 ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
-                                 ahead.RestIsBlank(0);
+        const bool bPunctuated =
+            cNext == ',' || cNext == ';' || cNext == ')' || cNext == 0x2019 ||
+            cNext == '\'' ||
+            ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
+            ahead.RestIsBlank(0);
         bTaken = bTitled || bPunctuated || next == "of";
       } else if (bLone) {
         bTaken = bTitled || !InitialFollows(ahead, 0);
@@ -879,8 +921,8 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       if (bTaken) return accept();
     }
     // Any other capitalised word, before a numeral of two letters or more.
-    const bool bCapitalised = prev.eShape == kShapeTitle && !bCaps_ &&
-                              !Among(kFunctionWords, before);
+    const bool bCapitalised =
+        prev.eShape == kShapeTitle && !bCaps_ && !Among(kFunctionWords, before);
     if (bCapitalised && bOnlyBlanks && bUpper && numeral.nLetters >= 2 &&
         numeral.nValue >= 2 && numeral.nValue <= 49 &&
         numeral.letters != "XL" && numeral.letters != "XX" &&
@@ -953,9 +995,10 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
                  : bOnlyBlanks;
   } else if (Among(kNames, prev.Lower()) && prev.eShape == kShapeTitle &&
              bOnlyBlanks && nValue <= 49) {
-    const bool bPunctuated = cNext == ',' || cNext == ';' || cNext == ')' ||
-                             ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
-                             ahead.RestIsBlank(0);
+    const bool bPunctuated =
+        cNext == ',' || cNext == ';' || cNext == ')' ||
+        ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
+        ahead.RestIsBlank(0);
     bTaken = Among(kTitles, history_[1].Lower()) || bPunctuated;
   }
   if (!bTaken) return false;

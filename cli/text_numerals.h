@@ -88,7 +88,7 @@ class CTextNumerals {
     bool bCut = false;       // longer than kWordPrefix
     std::uint8_t eShape = 0;
     bool bConverted = false;
-    bool bDigits = false;  // only ASCII digits
+    bool bDigits = false;          // only ASCII digits
     std::uint32_t nGapBefore = 0;  // the gap's flags, see the .cpp
     [[nodiscard]] std::string_view Lower() const {
       return {cLower.data(), nSize};
@@ -99,11 +99,10 @@ class CTextNumerals {
 
   void Process(CTextSink& sink);
   [[nodiscard]] bool DecideCaps();
-  void ScanGapByte(unsigned char c);
   void ScanGapCharacter(char32_t cCodePoint);
   void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
-  [[nodiscard]] bool DecideToNumber(std::string_view word,
-                                    std::size_t nEnd, CDecision& decision);
+  [[nodiscard]] bool DecideToNumber(std::string_view word, std::size_t nEnd,
+                                    CDecision& decision);
   [[nodiscard]] bool DecideToRoman(std::string_view word, std::size_t nEnd,
                                    CDecision& decision) const;
   void Remember(std::string_view word, bool bConverted);
@@ -116,8 +115,8 @@ class CTextNumerals {
   std::size_t nEmit_ = 0;  // the first byte of buf_ not yet written
   std::size_t nScan_ = 0;  // the first byte of buf_ not yet scanned
   // The line: whether its capitals are judged, whether it is in capitals,
-  // how many words it has had, and whether only blanks and an opening
-  // bracket came before its first word.
+  // how many words it has had, and whether only blanks, quotes, dashes and
+  // an opening bracket came before its first word.
   bool bCapsKnown_ = false;
   bool bCaps_ = false;
   bool bCodeLine_ = false;  // the line so far looks like code
@@ -127,7 +126,7 @@ class CTextNumerals {
   std::uint32_t nGap_ = 0;
   std::size_t nGapCount_ = 0;  // characters, counted up to a few
   char32_t cGapLast_ = 0;
-  bool bFinal_ = false;        // the text has ended: no more look-ahead
+  bool bFinal_ = false;       // the text has ended: no more look-ahead
   bool bInLongWord_ = false;  // passing on a word longer than kMaxWord
   // The letter of the last single-letter enumerator "(h)", so that the
   // "(i)" after it is read as a letter.

@@ -22,9 +22,9 @@ namespace {
 // marked [[XIV]].
 struct CLabelledLine {
   std::string kind;
-  std::string text;                    // the marks taken out
-  std::set<std::size_t> numerals;      // the offsets of the marked ones
-  std::string expected;                // the text as --in-text should write it
+  std::string text;                // the marks taken out
+  std::set<std::size_t> numerals;  // the offsets of the marked ones
+  std::string expected;            // the text as --in-text should write it
 };
 
 CLabelledLine ParseLine(const std::string& line) {
@@ -124,8 +124,10 @@ std::map<std::string, CCounts> Measure(const std::vector<std::string>& files) {
 }
 
 void Print(const char* szPart, const std::map<std::string, CCounts>& counts) {
-  std::printf("%s: kind, lines, converted right, wrongly, missed, "
-              "precision, recall\n", szPart);
+  std::printf(
+      "%s: kind, lines, converted right, wrongly, missed, "
+      "precision, recall\n",
+      szPart);
   for (const auto& [kind, c] : counts)
     std::printf("  %-8s %4d %4d %3d %3d  %.3f  %.3f\n", kind.c_str(), c.nLines,
                 c.nTruePositive, c.nFalsePositive, c.nFalseNegative,

@@ -104,7 +104,7 @@ TEST(TextNumerals, Ordinals) {
       {"the XXIst century", "the 21st century"},
       {"the XXIInd time", "the 22nd time"},
       {"the XXIth", "the XXIth"},  // the ending must fit
-      {"xivth", "xivth"},         // only after upper case
+      {"xivth", "xivth"},          // only after upper case
       {"list mist did mid", "list mist did mid"},
   });
 }
@@ -167,9 +167,9 @@ TEST(TextNumerals, IntegersToNumerals) {
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szIn);
-    EXPECT_EQ(cli::CTextNumerals::ConvertText(row.szIn,
-                                              cli::TextDirection::kToRoman),
-              row.szOut);
+    EXPECT_EQ(
+        cli::CTextNumerals::ConvertText(row.szIn, cli::TextDirection::kToRoman),
+        row.szOut);
   }
   numeral::CNotation lower;
   lower.eCase = numeral::LetterCase::kLower;
@@ -201,10 +201,11 @@ class CRestoringSink final : public cli::CTextSink {
 
 TEST(TextNumerals, BytesOutsideNumeralsComeOutUnchanged) {
   static constexpr const char* kPieces[] = {
-      "Chapter", "XIV", "Louis", "I", "mix", "p.", "xiv", "(", ")", "iv",
-      ".",       ",",   "'s",    "–", "-",   "\n", "  ", " ", "\r\n", "Ⅻ",
-      "é",       "\xC3", "\xE2\x80", "XIVth", "DC", "12", "1999", "M.D.",
-      "\t",      "CHAPTER", "I'm", "\"", "World", "War", "II", "x", "$"};
+      "Chapter", "XIV", "Louis", "I",    "mix", "p.",      "xiv",      "(",
+      ")",       "iv",  ".",     ",",    "'s",  "–",       "-",        "\n",
+      "  ",      " ",   "\r\n",  "Ⅻ",    "é",   "\xC3",    "\xE2\x80", "XIVth",
+      "DC",      "12",  "1999",  "M.D.", "\t",  "CHAPTER", "I'm",      "\"",
+      "World",   "War", "II",    "x",    "$"};
   std::mt19937 random(28);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
   int nConverted = 0;
