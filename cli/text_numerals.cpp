@@ -450,6 +450,140 @@ bool IsCodeCharacter(char32_t c) {
          c == '/';
 }
 
+// The flag of a character of a gap.
+std::uint32_t GapFlag(char32_t c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\v':
+    case '\f':
+    case 0xA0: return kGapBlank;
+    case '\n': return kGapNewline;
+    case '.': return kGapPeriod;
+    case ',': return kGapComma;
+    case ':': return kGapColon;
+    case ';': return kGapSemicolon;
+    case '(':
+    case '[': return kGapOpen;
+    case ')':
+    case ']': return kGapClose;
+    case '-': return kGapHyphen;
+    case 0x2013:
+    case 0x2014:
+    case 0x2012: return kGapDash;
+    case '\'':
+    case '"':
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0xAB:
+    case 0xBB: return kGapQuote;
+    default: return IsCodeCharacter(c) ? kGapCode : kGapOther;
+  }
+}
+
+// The characters that may come before a line's first word and leave it a
+// label's place: "  (iv)", "— XIV".
+constexpr std::uint32_t kGapLabel = kGapBlank | kGapOpen | kGapQuote | kGapDash;
+
+// What a stretch of gap characters adds to the summary.
+struct CGapScan {
+  std::uint32_t nFlags = 0;
+  std::size_t nCount = 0;
+  char32_t cLast = 0;
+  bool bNewline = false;
+  bool bLabel = true;  // only kGapLabel characters since the last newline
+};
+
+// The gap characters from `nFrom` to `nTo`, which are whole characters.
+CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
+  CGapScan gap;
+  for (std::size_t i = nFrom; i < nTo;) {
+    const CChar c = CharAt(text, i);
+    const std::uint32_t nFlag = GapFlag(c.cCode);
+    gap.nFlags |= nFlag;
+    ++gap.nCount;
+    gap.cLast = c.cCode;
+    if (c.cCode == '\n') {
+      gap.bNewline = true;
+      gap.bLabel = true;
+    } else if ((nFlag & kGapLabel) == 0)
+      gap.bLabel = false;
+    i += c.nSize;
+  }
+  return gap;
+}
+
+// The scan's table: what a byte asks of it. A byte of none of these is a
+// gap byte that needs nothing (a blank, most punctuation).
+enum : std::uint8_t {
+  kFastWord = 1u << 0,          // an ASCII word byte
+  kFastUpperNumeral = 1u << 1,  // I V X L C D M
+  kFastLowerNumeral = 1u << 2,  // i v x l c d m
+  kFastDigitStart = 1u << 3,    // 1 to 9, which may start an integer
+  kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
+  kFastHigh = 1u << 5,          // beyond ASCII
+};
+constexpr std::uint8_t kFastNumeral = kFastUpperNumeral | kFastLowerNumeral;
+constexpr std::array<std::uint8_t, 256> kFast = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    std::uint8_t n = 0;
+    const std::uint8_t eClass = kByteClass[static_cast<std::size_t>(c)];
+    if (eClass == kByteWord) n |= kFastWord;
+    if (eClass == kByteHigh) n |= kFastHigh;
+    for (const char cLetter : std::string_view("IVXLCDM"))
+      if (c == cLetter) n |= kFastUpperNumeral;
+    for (const char cLetter : std::string_view("ivxlcdm"))
+      if (c == cLetter) n |= kFastLowerNumeral;
+    if (c >= '1' && c <= '9') n |= kFastDigitStart;
+    for (const char cNote : std::string_view("\n={}$\\`()"))
+      if (c == cNote) n |= kFastNote;
+    table[static_cast<std::size_t>(c)] = n;
+  }
+  return table;
+}();
+
+std::uint8_t Fast(char c) { return kFast[static_cast<unsigned char>(c)]; }
+
+// Whether an ASCII word could be read as a numeral (ReadNumeralWord): all
+// numeral letters of one case, or upper-case ones and an ordinal ending.
+bool MayBeNumeral(std::string_view word) {
+  std::uint8_t nCase = kFastNumeral;
+  std::size_t i = 0;
+  while (i < word.size() && (nCase & Fast(word[i])) != 0) nCase &= Fast(word[i++]);
+  if (i == word.size()) return true;
+  if (i == 0 || nCase != kFastUpperNumeral || word.size() - i > 2) return false;
+  const char c0 = ToLower(word[i]);
+  const char c1 = i + 1 < word.size() ? ToLower(word[i + 1]) : '\0';
+  return (c0 == 'd' && c1 == '\0') || (c0 == 't' && c1 == 'h') ||
+         (c0 == 's' && c1 == 't') || (c0 == 'n' && c1 == 'd') ||
+         (c0 == 'r' && c1 == 'd');
+}
+
+// The end of the run of word characters from `i`. `bOpen` tells that the
+// run may go on in bytes still to come.
+std::size_t WordRunEnd(std::string_view text, std::size_t i, bool bFinal,
+                       bool& bOpen) {
+  for (;;) {
+    while (i < text.size() && (Fast(text[i]) & kFastWord) != 0) ++i;
+    bOpen = i == text.size() && !bFinal;
+    if (i == text.size() || (Fast(text[i]) & kFastHigh) == 0) return i;
+    const CChar c = CharAt(text, i);
+    if (c.nSize == 0) {
+      // A sequence cut short: a word byte at the text's end, else wait.
+      bOpen = !bFinal;
+      if (bOpen) return i;
+      ++i;
+      continue;
+    }
+    if (!c.bWord) return i;
+    i += c.nSize;
+  }
+}
+
 }  // namespace
 
 // What the rules decided for a word: its part that is replaced, and by
@@ -500,16 +634,15 @@ void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
 }
 
 bool CTextNumerals::DecideCaps() {
-  const std::string_view rest = std::string_view(buf_).substr(nScan_);
-  const std::size_t nLineEnd = rest.find('\n');
+  const std::string_view rest = std::string_view(buf_).substr(nLineStart_);
+  const std::string_view prefix = rest.substr(0, kCapsPrefix);
+  const std::size_t nLineEnd = prefix.find('\n');
   if (nLineEnd == std::string_view::npos && rest.size() < kCapsPrefix &&
       !bFinal_)
     return false;
-  const std::string_view prefix =
-      rest.substr(0, std::min({nLineEnd, rest.size(), kCapsPrefix}));
   std::size_t nUpper = 0;
   bool bLower = false;
-  for (const char c : prefix) {
+  for (const char c : prefix.substr(0, nLineEnd)) {
     nUpper += IsAsciiUpper(c);
     bLower |= IsAsciiLower(c);
   }
@@ -518,145 +651,188 @@ bool CTextNumerals::DecideCaps() {
   return true;
 }
 
-void CTextNumerals::ScanGapCharacter(char32_t c) {
-  std::uint32_t nFlag = kGapOther;
-  switch (c) {
-    case ' ':
-    case '\t':
-    case '\r':
-    case '\v':
-    case '\f':
-    case 0xA0: nFlag = kGapBlank; break;
-    case '\n': nFlag = kGapNewline; break;
-    case '.': nFlag = kGapPeriod; break;
-    case ',': nFlag = kGapComma; break;
-    case ':': nFlag = kGapColon; break;
-    case ';': nFlag = kGapSemicolon; break;
-    case '(':
-    case '[': nFlag = kGapOpen; break;
-    case ')':
-    case ']': nFlag = kGapClose; break;
-    case '-': nFlag = kGapHyphen; break;
-    case 0x2013:
-    case 0x2014:
-    case 0x2012: nFlag = kGapDash; break;
-    case '\'':
-    case '"':
-    case 0x2018:
-    case 0x2019:
-    case 0x201C:
-    case 0x201D:
-    case 0xAB:
-    case 0xBB: nFlag = kGapQuote; break;
-    default:
-      if (IsCodeCharacter(c)) nFlag = kGapCode;
+std::size_t CTextNumerals::RunStart(std::size_t nPos, bool bWord) const {
+  const std::string_view text(buf_);
+  while (nPos > nCheck_) {
+    const char cLast = text[nPos - 1];
+    if ((Fast(cLast) & kFastHigh) == 0) {
+      if (((Fast(cLast) & kFastWord) != 0) != bWord) return nPos;
+      --nPos;
+      continue;
+    }
+    // Bytes beyond ASCII: their characters are known only when read from
+    // the start of the run, which an ASCII byte or the checkpoint begins.
+    std::size_t nRun = nPos - 1;
+    while (nRun > nCheck_ && (Fast(text[nRun - 1]) & kFastHigh) != 0) --nRun;
+    std::size_t nStart = nRun;
+    for (std::size_t i = nRun; i < nPos;) {
+      CChar c = CharAt(text, i);
+      if (c.nSize == 0) c = {0, 1, true};  // the text's cut last bytes
+      i += c.nSize;
+      if (c.bWord != bWord) nStart = i;
+    }
+    if (nStart > nRun) return nStart;
+    nPos = nRun;
   }
-  // Code on the line so far: an assignment, a block, a variable, or a
-  // bracket glued to the word before it, as in a call. (Not < @ |, which
-  // chat logs and signatures have.)
-  if (c == '=' || c == '{' || c == '}' || c == '$' || c == '\\' || c == '`' ||
-      (c == '(' && nGapCount_ == 0 && nLineWords_ > 0))
-    bCodeLine_ = true;
-  nGap_ |= nFlag;
-  nGapCount_ = std::min<std::size_t>(nGapCount_ + 1, 8);
-  cGapLast_ = c;
-  if ((nFlag & (kGapBlank | kGapOpen | kGapQuote | kGapDash)) == 0)
-    bLabelStart_ = false;
+  return nPos;
+}
+
+bool CTextNumerals::WordBefore(std::size_t nPos) const {
+  if (nPos == nCheck_) return nGapCount_ == 0 && bLineHasWord_;
+  return RunStart(nPos, true) < nPos;
+}
+
+void CTextNumerals::CatchUp(std::size_t nPos) {
+  const std::string_view text(buf_);
+  const std::size_t nGapStart = RunStart(nPos, false);
+  const CGapScan gap = ScanGap(text, nGapStart, nPos);
+  if (nGapStart == nCheck_) {
+    // No word since the checkpoint: its gap goes on.
+    nGap_ |= gap.nFlags;
+    nGapCount_ = std::min<std::size_t>(nGapCount_ + gap.nCount, 8);
+    if (gap.nCount > 0) cGapLast_ = gap.cLast;
+    bLabelStart_ = gap.bLabel && (gap.bNewline || bLabelStart_);
+    bLineHasWord_ = bLineHasWord_ && !gap.bNewline;
+  } else {
+    // The last word, the gap before it, and the word before that, which
+    // is the checkpoint's last when no word lies between.
+    const std::size_t nWordStart = RunStart(nGapStart, true);
+    const std::size_t nBeforeStart = RunStart(nWordStart, false);
+    nPrevGap_ = ScanGap(text, nBeforeStart, nWordStart).nFlags;
+    if (nBeforeStart == nCheck_) {
+      nPrevGap_ |= nGap_;
+      history_[1] = history_[0];
+    } else {
+      const std::size_t nStart2 = RunStart(nBeforeStart, true);
+      history_[1] =
+          Summary(text.substr(nStart2, nBeforeStart - nStart2), false);
+    }
+    history_[0] = Summary(text.substr(nWordStart, nGapStart - nWordStart), false);
+    nGap_ = gap.nFlags;
+    nGapCount_ = std::min<std::size_t>(gap.nCount, 8);
+    cGapLast_ = gap.cLast;
+    bLabelStart_ = gap.bNewline && gap.bLabel;
+    bLineHasWord_ = !gap.bNewline;
+  }
+  nCheck_ = nPos;
+}
+
+void CTextNumerals::NoteGapStop(std::size_t nPos) {
+  switch (buf_[nPos]) {
+    case '\n':
+      nLineStart_ = nPos + 1;
+      bCapsKnown_ = false;
+      bCodeLine_ = false;
+      break;
+    case '(':
+      // A bracket glued to the word before it, as in a call.
+      if (WordBefore(nPos)) bCodeLine_ = true;
+      break;
+    case ')':
+      // A single-byte word in brackets, "(h)", as TakeWord notes it.
+      if (nPos > nCheck_ && (Fast(buf_[nPos - 1]) & (kFastWord | kFastHigh)) != 0 &&
+          (nPos - 1 > nCheck_ ? buf_[nPos - 2] == '(' : cGapLast_ == '('))
+        cLastEnumerator_ = ToLower(buf_[nPos - 1]);
+      break;
+    default:
+      // An assignment, a block, a variable. (Not < @ |, which chat logs
+      // and signatures have.)
+      bCodeLine_ = true;
+  }
 }
 
 void CTextNumerals::Process(CTextSink& sink) {
   const std::string_view text(buf_);
+  const bool bToNumber = eDirection_ == TextDirection::kToNumber;
+  std::size_t i = nScan_;
   for (;;) {
-    if (!bCapsKnown_ && !DecideCaps()) break;
-    if (nScan_ == text.size()) break;
     if (bInLongWord_) {
-      while (nScan_ < text.size()) {
-        const CChar c = CharAt(text, nScan_);
-        if (c.nSize == 0) {
-          if (!bFinal_) break;
-          ++nScan_;
-          continue;
-        }
-        if (!c.bWord) {
-          bInLongWord_ = false;
-          break;
-        }
-        nScan_ += c.nSize;
-      }
-      if (bInLongWord_) break;
+      bool bOpen = false;
+      i = WordRunEnd(text, i, bFinal_, bOpen);
+      if (bOpen) break;
+      // Nothing changed since its start was remembered.
+      bInLongWord_ = false;
+      nCheck_ = i;
+    }
+    // The common case: bytes of a gap that ask for nothing.
+    while (i < text.size() && Fast(text[i]) == 0) ++i;
+    if (i == text.size()) break;
+    const std::uint8_t nFirst = Fast(text[i]);
+    if ((nFirst & kFastNote) != 0) {
+      NoteGapStop(i);
+      ++i;
       continue;
     }
-    const char cFirst = text[nScan_];
-    const std::uint8_t eClass = ByteClass(cFirst);
-    if (eClass == kByteBlank || eClass == kByteGap) {
-      ScanGapCharacter(static_cast<unsigned char>(cFirst));
-      ++nScan_;
-      continue;
-    }
-    if (eClass == kByteNewline) {
-      ScanGapCharacter('\n');
-      ++nScan_;
-      bCapsKnown_ = false;
-      bCodeLine_ = false;
-      nLineWords_ = 0;
-      bLabelStart_ = true;
-      continue;
-    }
-    CChar c = CharAt(text, nScan_);
-    if (c.nSize == 0) {
-      if (!bFinal_) break;
-      c = {static_cast<unsigned char>(cFirst), 1, true};
-    }
-    if (!c.bWord) {
-      ScanGapCharacter(c.cCode);
-      nScan_ += c.nSize;
-      continue;
-    }
-    // A word: its end, within kMaxWord bytes.
-    std::size_t nEnd = nScan_;
-    bool bWaiting = false;
-    while (nEnd < text.size() && nEnd - nScan_ <= kMaxWord) {
-      if (ByteClass(text[nEnd]) == kByteWord) {
-        ++nEnd;
+    char32_t cFirst = static_cast<unsigned char>(text[i]);
+    if ((nFirst & kFastHigh) != 0) {
+      const CChar c = CharAt(text, i);
+      if (c.nSize == 0 && !bFinal_) break;
+      if (c.nSize != 0 && !c.bWord) {
+        i += c.nSize;
         continue;
       }
-      const CChar next = CharAt(text, nEnd);
-      if (next.nSize == 0) {
-        if (bFinal_) {
-          ++nEnd;
-          continue;
-        }
-        bWaiting = true;
-        break;
-      }
-      if (!next.bWord) break;
-      nEnd += next.nSize;
+      cFirst = c.cCode;
     }
-    if (nEnd - nScan_ > kMaxWord) {
-      Remember(text.substr(nScan_, kMaxWord), false);
-      nScan_ = nEnd;
+    // A word: passed over unless it may be a numeral (an integer).
+    const std::size_t nStart = i;
+    bool bOpen = false;
+    const std::size_t nEnd = WordRunEnd(text, i, bFinal_, bOpen);
+    if (nEnd - nStart > kMaxWord) {
+      i = nEnd;
+      if (!bOpen) continue;
+      // It goes on past the bytes at hand: remembered now, passed on as it
+      // comes.
+      CatchUp(nStart);
+      Remember(text.substr(nStart, kMaxWord), false);
       bInLongWord_ = true;
+      nCheck_ = i;
+      break;
+    }
+    if (bOpen) {
+      i = nStart;
+      break;
+    }
+    const std::string_view word = text.substr(nStart, nEnd - nStart);
+    const bool bCandidate =
+        !bToNumber                        ? (nFirst & kFastDigitStart) != 0
+        : (nFirst & kFastHigh) != 0       ? IsNumberFormsLetter(cFirst)
+        : (nFirst & kFastNumeral) != 0 && MayBeNumeral(word);
+    if (!bCandidate) {
+      i = nEnd;
       continue;
     }
-    if ((nEnd == text.size() && !bFinal_) || bWaiting) break;
-    // Its look-ahead: kLookAhead bytes, or the line's end, or the text's.
-    if (!bFinal_ && text.size() - nEnd < kLookAhead &&
-        text.find('\n', nEnd) == std::string_view::npos)
+    // Its look-ahead: kLookAhead bytes, or the line's end, or the text's;
+    // and whether its line is in capitals.
+    if ((!bFinal_ && text.size() - nEnd < kLookAhead &&
+         text.find('\n', nEnd) == std::string_view::npos) ||
+        (bToNumber && !bCapsKnown_ && !DecideCaps())) {
+      i = nStart;
       break;
-    TakeWord(nScan_, nEnd, sink);
-    nScan_ = nEnd;
+    }
+    CatchUp(nStart);
+    TakeWord(nStart, nEnd, sink);
+    i = nEnd;
+    nCheck_ = i;
   }
+  nScan_ = i;
+  if (!bInLongWord_) CatchUp(nScan_);
   EmitUpTo(nScan_, sink);
-  // Keep only what is not yet decided.
-  buf_.erase(0, nEmit_);
-  nScan_ -= nEmit_;
-  nEmit_ = 0;
+  // Keep only what is not yet decided, and a line's start while its
+  // capitals cannot be judged.
+  if (!bCapsKnown_) static_cast<void>(DecideCaps());
+  const std::size_t nKeep =
+      bCapsKnown_ ? nScan_ : std::min(nScan_, nLineStart_);
+  buf_.erase(0, nKeep);
+  nScan_ -= nKeep;
+  nEmit_ -= nKeep;
+  nCheck_ -= nKeep;
+  nLineStart_ -= std::min(nLineStart_, nKeep);
 }
 
-void CTextNumerals::Remember(std::string_view word, bool bConverted) {
-  std::move_backward(history_.begin(), history_.end() - 1, history_.end());
-  CWord& entry = history_[0];
-  entry = CWord{};
+CTextNumerals::CWord CTextNumerals::Summary(std::string_view word,
+                                            bool bConverted) {
+  word = word.substr(0, kMaxWord);
+  CWord entry;
   const std::size_t n = std::min(word.size(), kWordPrefix);
   for (std::size_t i = 0; i < n; ++i) entry.cLower[i] = ToLower(word[i]);
   entry.nSize = static_cast<std::uint8_t>(n);
@@ -664,11 +840,17 @@ void CTextNumerals::Remember(std::string_view word, bool bConverted) {
   entry.eShape = ShapeOf(word);
   entry.bConverted = bConverted;
   entry.bDigits = std::all_of(word.begin(), word.end(), IsAsciiDigit);
-  entry.nGapBefore = nGap_;
+  return entry;
+}
+
+void CTextNumerals::Remember(std::string_view word, bool bConverted) {
+  history_[1] = history_[0];
+  history_[0] = Summary(word, bConverted);
+  nPrevGap_ = nGap_;
   nGap_ = 0;
   nGapCount_ = 0;
   cGapLast_ = 0;
-  ++nLineWords_;
+  bLineHasWord_ = true;
   bLabelStart_ = false;
 }
 
@@ -854,7 +1036,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       bLone && cLastEnumerator_ != 0 &&
       cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
   // The line: a label or heading at its start, or the whole of it.
-  if (!bLetterOfList && bLabelStart_ && nLineWords_ == 0 &&
+  if (!bLetterOfList && bLabelStart_ && !bLineHasWord_ &&
       numeral.ending.empty() && bListTaken) {
     if (ahead.RestIsBlank(0)) return accept();
     const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
@@ -874,7 +1056,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   // Not an argument, "e(x)", "px (x)": a lone v or x in lower case is an
   // enumerator only at the start of a line, and the bracket must not be
   // glued to a word.
-  const bool bBracketFree = nGapCount_ >= 2 || nLineWords_ == 0;
+  const bool bBracketFree = nGapCount_ >= 2 || !bLineHasWord_;
   const bool bLowerArgument = bLone && !bUpper && !bLoneI;
   if (cGapLast_ == '(' && cNext == ')' && numeral.ending.empty() &&
       bListTaken && !bLetterOfList && bBracketFree && !bLowerArgument)
@@ -933,7 +1115,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     const bool bAfterConverted = prev.bConverted && bJoinedGap;
     const bool bAfterJoiner = Among(kJoiners, before) && bOnlyBlanks &&
                               history_[1].bConverted &&
-                              (prev.nGapBefore & ~kGapBlanks) == 0;
+                              (nPrevGap_ & ~kGapBlanks) == 0;
     if ((bAfterConverted || bAfterJoiner) && !bLoneI &&
         !IsLoneHundredLetter(numeral) && numeral.ending.empty() &&
         (bUpper || numeral.nLetters >= 2 || !bLone))
