@@ -110,10 +110,10 @@ std::uint8_t ByteClass(char c) {
   return kByteClass[static_cast<unsigned char>(c)];
 }
 
-bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-char ToLower(char c) {
+constexpr bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -154,9 +154,20 @@ CChar CharAt(std::string_view text, std::size_t i) {
           !IsSeparator(character.cCodePoint)};
 }
 
+// The order of the sorted lists, compared in line: the words are short,
+// and a call to memcmp for each step of a search cost more than the
+// comparing (bench/README.md, "In-text scan").
+constexpr bool Before(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i])
+      return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  return a.size() < b.size();
+}
+
 template <std::size_t N>
 bool Among(const std::array<std::string_view, N>& list, std::string_view word) {
-  return std::binary_search(list.begin(), list.end(), word);
+  return std::binary_search(list.begin(), list.end(), word, Before);
 }
 
 template <std::size_t N>
@@ -227,7 +238,7 @@ const CSection* FindSection(std::string_view word) {
   const auto it =
       std::lower_bound(kSections.begin(), kSections.end(), word,
                        [](const CSection& section, std::string_view w) {
-                         return section.word < w;
+                         return Before(section.word, w);
                        });
   return it != kSections.end() && it->word == word ? &*it : nullptr;
 }
@@ -352,6 +363,24 @@ bool EndingFits(std::string_view ending, std::int32_t nValue) {
   return false;
 }
 
+// IsStandardNumeral for ASCII letters of one case: the one text that the
+// ASCII notation of that case writes, which is one copy for most values
+// where the general check walks every notation (bench/README.md, "In-text
+// scan"). A test holds the two equal.
+bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
+                     bool bUpper) {
+  char cText[CTextNumerals::kMaxWord];
+  const numeral::CNotation notation{
+      numeral::Letters::kAscii,
+      bUpper ? numeral::LetterCase::kUpper : numeral::LetterCase::kLower,
+      numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
+  const std::to_chars_result written =
+      numeral::WriteNumeral(std::begin(cText), std::end(cText), nValue, notation);
+  return written.ec == std::errc{} &&
+         std::string_view(cText, static_cast<std::size_t>(written.ptr - cText)) ==
+             letters;
+}
+
 bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   constexpr std::string_view kUpperLetters = "IVXLCDM";
   constexpr std::string_view kLowerLetters = "ivxlcdm";
@@ -405,7 +434,8 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   // A lone Number Forms letter is standard even as a ligature (Ⅻ): it can
   // stand for nothing else.
   if (!(bNumberForms && nLetters == 1) &&
-      !numeral::IsStandardNumeral(letters, reading.nValue))
+      !(bNumberForms ? numeral::IsStandardNumeral(letters, reading.nValue)
+                     : IsStandardAscii(letters, reading.nValue, bUpper)))
     return false;
   out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
   return true;
@@ -548,20 +578,101 @@ constexpr std::array<std::uint8_t, 256> kFast = [] {
 
 std::uint8_t Fast(char c) { return kFast[static_cast<unsigned char>(c)]; }
 
-// Whether an ASCII word could be read as a numeral (ReadNumeralWord): all
-// numeral letters of one case, or upper-case ones and an ordinal ending.
-bool MayBeNumeral(std::string_view word) {
-  std::uint8_t nCase = kFastNumeral;
-  std::size_t i = 0;
-  while (i < word.size() && (nCase & Fast(word[i])) != 0) nCase &= Fast(word[i++]);
-  if (i == word.size()) return true;
-  if (i == 0 || nCase != kFastUpperNumeral || word.size() - i > 2) return false;
-  const char c0 = ToLower(word[i]);
-  const char c1 = i + 1 < word.size() ? ToLower(word[i + 1]) : '\0';
-  return (c0 == 'd' && c1 == '\0') || (c0 == 't' && c1 == 'h') ||
-         (c0 == 's' && c1 == 't') || (c0 == 'n' && c1 == 'd') ||
-         (c0 == 'r' && c1 == 'd');
+// The scan's states and its steps, a table for each direction: a look-up
+// a byte tells whether the word so far may still be a candidate (for
+// kToNumber, what ReadNumeralWord could read: numeral letters of one case,
+// or upper-case ones and an ordinal ending; for kToRoman, digits), and an
+// event stops the run where the scan has something to do: a candidate
+// ends, a byte beyond ASCII comes, a byte to note (kFastNote) or a NUL,
+// which also follows the last byte at hand.
+enum : std::uint8_t {
+  kStateGap,
+  kStateWord,   // a word that is no candidate
+  kStateUpper,  // XIV
+  kStateLower,  // xiv
+  kStateUpperT,
+  kStateUpperTh,  // XIVth
+  kStateUpperS,
+  kStateUpperSt,  // XXIst
+  kStateUpperN,
+  kStateUpperNd,  // IInd
+  kStateUpperR,
+  kStateUpperRd,  // IIIrd
+  kStateUpperD,   // IId
+  kStateDigits,   // 14
+  kStates,
+  kEventHigh = kStates,
+  kEventNote,
+  kEventNul,
+  kEventEnd,  // a candidate ends before this byte
+};
+
+constexpr bool IsCandidateState(std::uint8_t eState) {
+  return eState >= kStateUpper && eState != kStateUpperT &&
+         eState != kStateUpperS && eState != kStateUpperN &&
+         eState != kStateUpperR;
 }
+
+using CSteps = std::array<std::array<std::uint8_t, 256>, kStates>;
+
+// The state after word byte `c` in state `eState`.
+constexpr std::uint8_t WordStep(std::uint8_t eState, char c, bool bToNumber) {
+  const char cLower = ToLower(c);
+  const std::uint8_t nFast = kFast[static_cast<unsigned char>(c)];
+  if (!bToNumber) {
+    if (eState == kStateGap && (nFast & kFastDigitStart) != 0)
+      return kStateDigits;
+    return eState == kStateDigits && IsAsciiDigit(c) ? kStateDigits
+                                                     : kStateWord;
+  }
+  switch (eState) {
+    case kStateGap:
+      return (nFast & kFastUpperNumeral) != 0   ? kStateUpper
+             : (nFast & kFastLowerNumeral) != 0 ? kStateLower
+                                                : kStateWord;
+    case kStateUpper:
+      if ((nFast & kFastUpperNumeral) != 0) return kStateUpper;
+      return c == 'd'        ? kStateUpperD
+             : cLower == 't' ? kStateUpperT
+             : cLower == 's' ? kStateUpperS
+             : cLower == 'n' ? kStateUpperN
+             : cLower == 'r' ? kStateUpperR
+                             : kStateWord;
+    case kStateLower:
+      return (nFast & kFastLowerNumeral) != 0 ? kStateLower : kStateWord;
+    case kStateUpperT: return cLower == 'h' ? kStateUpperTh : kStateWord;
+    case kStateUpperS: return cLower == 't' ? kStateUpperSt : kStateWord;
+    case kStateUpperN: return cLower == 'd' ? kStateUpperNd : kStateWord;
+    case kStateUpperR: return cLower == 'd' ? kStateUpperRd : kStateWord;
+    default: return kStateWord;
+  }
+}
+
+constexpr CSteps MakeSteps(bool bToNumber) {
+  CSteps steps{};
+  for (std::uint8_t eState = 0; eState < kStates; ++eState) {
+    for (int n = 0; n < 256; ++n) {
+      const auto c = static_cast<char>(n);
+      const std::uint8_t nFast = kFast[static_cast<std::size_t>(n)];
+      std::uint8_t eNext = kStateGap;
+      if ((nFast & kFastHigh) != 0)
+        eNext = kEventHigh;
+      else if ((nFast & kFastWord) != 0)
+        eNext = WordStep(eState, c, bToNumber);
+      else if (IsCandidateState(eState))
+        eNext = kEventEnd;
+      else if (n == 0)
+        eNext = kEventNul;
+      else if ((nFast & kFastNote) != 0)
+        eNext = kEventNote;
+      steps[eState][static_cast<std::size_t>(n)] = eNext;
+    }
+  }
+  return steps;
+}
+
+constexpr CSteps kToNumberSteps = MakeSteps(true);
+constexpr CSteps kToRomanSteps = MakeSteps(false);
 
 // The end of the run of word characters from `i`. `bOpen` tells that the
 // run may go on in bytes still to come.
@@ -640,12 +751,14 @@ bool CTextNumerals::DecideCaps() {
   if (nLineEnd == std::string_view::npos && rest.size() < kCapsPrefix &&
       !bFinal_)
     return false;
+  // Counted without a branch a byte, which the compiler makes wide.
   std::size_t nUpper = 0;
-  bool bLower = false;
+  std::size_t nLower = 0;
   for (const char c : prefix.substr(0, nLineEnd)) {
-    nUpper += IsAsciiUpper(c);
-    bLower |= IsAsciiLower(c);
+    nUpper += static_cast<std::size_t>(IsAsciiUpper(c));
+    nLower += static_cast<std::size_t>(IsAsciiLower(c));
   }
+  const bool bLower = nLower != 0;
   bCaps_ = nUpper >= 4 && !bLower;
   bCapsKnown_ = true;
   return true;
@@ -741,10 +854,44 @@ void CTextNumerals::NoteGapStop(std::size_t nPos) {
   }
 }
 
+bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
+                            bool bCandidate, CTextSink& sink) {
+  const std::string_view text(buf_);
+  if (nPos - nStart > kMaxWord) {
+    if (!bOpen) return true;
+    // It goes on past the bytes at hand: remembered now, passed on as it
+    // comes.
+    CatchUp(nStart);
+    Remember(text.substr(nStart, kMaxWord), false);
+    bInLongWord_ = true;
+    nCheck_ = nPos;
+    return false;
+  }
+  if (!bOpen && !bCandidate) return true;
+  // A candidate waits for its look-ahead: kLookAhead bytes, or the line's
+  // end, or the text's; and for its line's capitals to be judged.
+  if (bOpen ||
+      (!bFinal_ && text.size() - nPos < kLookAhead &&
+       text.find('\n', nPos) == std::string_view::npos) ||
+      (eDirection_ == TextDirection::kToNumber && !bCapsKnown_ &&
+       !DecideCaps())) {
+    nPos = nStart;
+    return false;
+  }
+  CatchUp(nStart);
+  TakeWord(nStart, nPos, sink);
+  nCheck_ = nPos;
+  return true;
+}
+
 void CTextNumerals::Process(CTextSink& sink) {
   const std::string_view text(buf_);
+  // The NUL after the last byte stops the scan's runs.
+  const auto* pByte = reinterpret_cast<const unsigned char*>(buf_.c_str());
   const bool bToNumber = eDirection_ == TextDirection::kToNumber;
+  const CSteps& steps = bToNumber ? kToNumberSteps : kToRomanSteps;
   std::size_t i = nScan_;
+  std::uint8_t eState = kStateGap;
   for (;;) {
     if (bInLongWord_) {
       bool bOpen = false;
@@ -754,65 +901,54 @@ void CTextNumerals::Process(CTextSink& sink) {
       bInLongWord_ = false;
       nCheck_ = i;
     }
-    // The common case: bytes of a gap that ask for nothing.
-    while (i < text.size() && Fast(text[i]) == 0) ++i;
-    if (i == text.size()) break;
-    const std::uint8_t nFirst = Fast(text[i]);
-    if ((nFirst & kFastNote) != 0) {
+    // The common case: a look-up a byte (bench/README.md, "In-text scan").
+    std::uint8_t eNext = 0;
+    while ((eNext = steps[eState][pByte[i]]) < kStates) {
+      eState = eNext;
+      ++i;
+    }
+    if (eNext == kEventNote) {
       NoteGapStop(i);
       ++i;
+      eState = kStateGap;
       continue;
     }
-    char32_t cFirst = static_cast<unsigned char>(text[i]);
-    if ((nFirst & kFastHigh) != 0) {
-      const CChar c = CharAt(text, i);
-      if (c.nSize == 0 && !bFinal_) break;
-      if (c.nSize != 0 && !c.bWord) {
+    if (eNext == kEventNul && i < text.size()) {
+      ++i;  // a NUL of the text, in a gap
+      eState = kStateGap;
+      continue;
+    }
+    bool bCut = false;  // a character cut short ends the bytes at hand
+    if (eNext == kEventHigh) {
+      CChar c = CharAt(text, i);
+      if (c.nSize == 0 && bFinal_) c = {0, 1, true};
+      bCut = c.nSize == 0;
+      if (!bCut && c.bWord) {
+        if (eState == kStateGap && bToNumber && IsNumberFormsLetter(c.cCode)) {
+          bool bOpen = false;
+          std::size_t nEnd = WordRunEnd(text, i, bFinal_, bOpen);
+          const bool bGoOn = EndWord(i, nEnd, bOpen, true, sink);
+          i = nEnd;
+          if (!bGoOn) break;
+          continue;
+        }
+        eState = kStateWord;
         i += c.nSize;
         continue;
       }
-      cFirst = c.cCode;
+      if (!bCut && !IsCandidateState(eState)) {
+        eState = kStateGap;
+        i += c.nSize;
+        continue;
+      }
     }
-    // A word: passed over unless it may be a numeral (an integer).
-    const std::size_t nStart = i;
-    bool bOpen = false;
-    const std::size_t nEnd = WordRunEnd(text, i, bFinal_, bOpen);
-    if (nEnd - nStart > kMaxWord) {
-      i = nEnd;
-      if (!bOpen) continue;
-      // It goes on past the bytes at hand: remembered now, passed on as it
-      // comes.
-      CatchUp(nStart);
-      Remember(text.substr(nStart, kMaxWord), false);
-      bInLongWord_ = true;
-      nCheck_ = i;
-      break;
-    }
-    if (bOpen) {
-      i = nStart;
-      break;
-    }
-    const std::string_view word = text.substr(nStart, nEnd - nStart);
-    const bool bCandidate =
-        !bToNumber                        ? (nFirst & kFastDigitStart) != 0
-        : (nFirst & kFastHigh) != 0       ? IsNumberFormsLetter(cFirst)
-        : (nFirst & kFastNumeral) != 0 && MayBeNumeral(word);
-    if (!bCandidate) {
-      i = nEnd;
-      continue;
-    }
-    // Its look-ahead: kLookAhead bytes, or the line's end, or the text's;
-    // and whether its line is in capitals.
-    if ((!bFinal_ && text.size() - nEnd < kLookAhead &&
-         text.find('\n', nEnd) == std::string_view::npos) ||
-        (bToNumber && !bCapsKnown_ && !DecideCaps())) {
-      i = nStart;
-      break;
-    }
-    CatchUp(nStart);
-    TakeWord(nStart, nEnd, sink);
-    i = nEnd;
-    nCheck_ = i;
+    // A word ends here, or the bytes at hand end.
+    if (eState == kStateGap) break;
+    const bool bOpen = bCut || (i == text.size() && !bFinal_);
+    const bool bGoOn =
+        EndWord(RunStart(i, true), i, bOpen, IsCandidateState(eState), sink);
+    eState = kStateGap;
+    if (!bGoOn || i == text.size()) break;
   }
   nScan_ = i;
   if (!bInLongWord_) CatchUp(nScan_);

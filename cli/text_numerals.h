@@ -112,6 +112,11 @@ class CTextNumerals {
   // one of a word.
   [[nodiscard]] bool WordBefore(std::size_t nPos) const;
   void NoteGapStop(std::size_t nPos);
+  // The word from `nStart` to `nPos` has ended, or with `bOpen` may go on
+  // past the bytes at hand: a candidate is decided. False when the scan
+  // must stop, at `nPos` (where it then waits, or a long word goes on).
+  [[nodiscard]] bool EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
+                             bool bCandidate, CTextSink& sink);
   void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
   [[nodiscard]] bool DecideToNumber(std::string_view word, std::size_t nEnd,
                                     CDecision& decision);

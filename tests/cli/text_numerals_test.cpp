@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "numeral/notation.h"
 
 namespace {
 
@@ -116,6 +119,39 @@ TEST(TextNumerals, Unicode) {
       {"ⅩⅣ", "ⅩⅣ"},  // a ligature inside a longer numeral is not standard
       {"Ⅹⅳ", "Ⅹⅳ"},  // two cases
   });
+}
+
+// Only the standard form is read, as the library's check says: every text
+// of up to five letters of one case, and every value's own text to 5000,
+// after a section word (which takes any numeral but a lone C, D, L or M).
+TEST(TextNumerals, OnlyTheStandardFormIsRead) {
+  const auto expectRead = [](const std::string& letters) {
+    const numeral::CReading reading = numeral::ReadNumeral(letters);
+    const bool bLoneHundred = letters.size() == 1 && reading.nValue >= 50;
+    const bool bStandard = reading.Ok() && reading.nValue > 0 &&
+                           !bLoneHundred &&
+                           numeral::IsStandardNumeral(letters, reading.nValue);
+    SCOPED_TRACE(letters);
+    EXPECT_EQ(ToNumbers("Chapter " + letters + " begins"),
+              "Chapter " +
+                  (bStandard ? std::to_string(reading.nValue) : letters) +
+                  " begins");
+  };
+  for (const std::string_view alphabet : {"IVXLCDM", "ivxlcdm"}) {
+    std::vector<std::string> texts = {""};
+    for (int nLetters = 1; nLetters <= 5; ++nLetters) {
+      std::vector<std::string> longer;
+      for (const std::string& text : texts)
+        for (const char c : alphabet) longer.push_back(text + c);
+      for (const std::string& text : longer) expectRead(text);
+      texts = std::move(longer);
+    }
+  }
+  for (std::int32_t nValue = 1; nValue <= 5000; ++nValue)
+    for (const numeral::LetterCase eCase :
+         {numeral::LetterCase::kUpper, numeral::LetterCase::kLower})
+      expectRead(numeral::NumeralText(
+          nValue, {numeral::Letters::kAscii, eCase}));
 }
 
 TEST(TextNumerals, Traps) {
