@@ -39,6 +39,15 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+std::string CorpusProse(const char* szCorpusDir, std::size_t nBytes) {
+  const std::string lines = CorpusLines(szCorpusDir);
+  std::string text;
+  const std::size_t nCopies = nBytes / lines.size() + 1;
+  text.reserve(nCopies * lines.size());
+  for (std::size_t i = 0; i < nCopies; ++i) text += lines;
+  return text;
+}
+
 CProseFiles::CProseFiles(const char* szCorpusDir) : corpusDir_(szCorpusDir) {}
 
 CProseFiles::~CProseFiles() {
@@ -49,16 +58,12 @@ CProseFiles::~CProseFiles() {
 
 const CProsePair& CProseFiles::Get(std::size_t nBytes) {
   if (nBytes_ == nBytes) return files_;
-  const std::string lines = CorpusLines(corpusDir_);
   const auto dir = std::filesystem::temp_directory_path();
   CProsePair pair{
       (dir / ("roman_bench_prose_" + std::to_string(nBytes))).string(),
       (dir / ("roman_bench_prose_" + std::to_string(nBytes) + "_converted"))
           .string()};
-  std::string text;
-  const std::size_t nCopies = nBytes / lines.size() + 1;
-  text.reserve(nCopies * lines.size());
-  for (std::size_t i = 0; i < nCopies; ++i) text += lines;
+  const std::string text = CorpusProse(corpusDir_.c_str(), nBytes);
   WriteFile(pair.text, text);
   // Converted whole, as the program converts it: the words at the end of
   // one copy are the context of the next one's first.

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <string>
 
+// The corpus's lines in `szCorpusDir`, marks taken out, repeated to about
+// `nBytes` bytes of whole lines.
+std::string CorpusProse(const char* szCorpusDir, std::size_t nBytes);
+
 struct CProsePair {
   std::string text;       // the prose, the input
   std::string converted;  // what numeral --in-text writes for it

@@ -117,6 +117,13 @@ constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// `word` in lower case is `lower`.
+bool EqualIgnoringCase(std::string_view word, std::string_view lower) {
+  return word.size() == lower.size() &&
+         std::equal(word.begin(), word.end(), lower.begin(),
+                    [](char a, char b) { return ToLower(a) == b; });
+}
+
 // A character beyond ASCII that separates words, as punctuation and
 // symbols do; every other one (a letter, a mark, a numeral letter) is part
 // of a word.
@@ -316,11 +323,33 @@ constexpr auto kCounted = std::to_array<std::string_view>({
     "olympiad",
 });
 
+// The books of the Bible that are numbered, title case: I Kings, II
+// Corinthians. A numeral of 1 to 4 before one is the book's number; a lone
+// I only before those that are no first name ("I John Smith, being...").
+struct CBook {
+  std::string_view word;
+  bool bFirstName = false;
+};
+constexpr auto kNumberedBooks = std::to_array<CBook>({
+    {"Chronicles"},    {"Corinthians"},     {"Esdras"},
+    {"John", true},    {"Kings"},           {"Maccabees"},
+    {"Peter", true},   {"Samuel", true},    {"Thessalonians"},
+    {"Timothy", true},
+});
+
+const CBook* FindBook(std::string_view word) {
+  const auto it = std::find_if(
+      kNumberedBooks.begin(), kNumberedBooks.end(),
+      [word](const CBook& book) { return book.word == word; });
+  return it != kNumberedBooks.end() ? &*it : nullptr;
+}
+
 // Words that join a numeral to the one converted before it.
 constexpr auto kJoiners =
     std::to_array<std::string_view>({"and", "or", "through", "to", "und"});
 
 static_assert(Sorted(kNames) && Sorted(kTitles) && Sorted(kFunctionWords) &&
+
               Sorted(kCounted) && Sorted(kJoiners) &&
               Sorted(text_words::kLower) && Sorted(text_words::kUpper));
 static_assert(std::is_sorted(kSections.begin(), kSections.end(),
@@ -1141,7 +1170,9 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   }
   if ((cNext == '.' || cNext == '/' || cNext == ':') && ahead.WordAt(1))
     return false;
-  if (cNext == '-' && ahead.WordAt(1)) {
+  // Glued by a hyphen to a word, only a range of numerals or an ordinal
+  // (XIV-XV, the XIXth-century house).
+  if (cNext == '-' && ahead.WordAt(1) && numeral.ending.empty()) {
     CNumeralWord other;
     const std::string_view next = ahead.WordFrom(1);
     if (!ReadNumeralWord(next, bCaps_, other) || other.bUpper != bUpper)
@@ -1231,7 +1262,16 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
             cNext == '\'' ||
             ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
             ahead.RestIsBlank(0);
-        bTaken = bTitled || bPunctuated || next == "of";
+        // Elizabeth I of England, Mary I (1516-1558), Charles I and
+        // Charles II; not "told Mary I would".
+        const bool bDates =
+            ahead.Code(j) == '(' && IsAsciiDigit(static_cast<char>(ahead.Code(j + 1)));
+        const std::size_t k = ahead.SkipBlanks(j + next.size());
+        const bool bSameNameAfter =
+            k > j + next.size() && Among(kJoiners, next) &&
+            EqualIgnoringCase(ahead.WordFrom(k), before);
+        bTaken = bTitled || bPunctuated || next == "of" || bDates ||
+                 bSameNameAfter;
       } else if (bLone) {
         bTaken = bTitled || !InitialFollows(ahead, 0);
         if (numeral.letters == "X" && before == "malcolm") bTaken = false;
@@ -1271,6 +1311,10 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       numeral.nValue <= 49 && !bListed && numeral.letters != "XX" &&
       numeral.letters != "XXX" && numeral.ending.empty())
     return accept();
+  if (bUpper && numeral.nValue <= 4 && numeral.ending.empty() && cNext == ' ') {
+    const CBook* pBook = FindBook(ahead.WordFrom(1));
+    if (pBook != nullptr && !(bLoneI && pBook->bFirstName)) return accept();
+  }
   if (bUpper && numeral.nValue <= 99 && bListTaken && !bLoneI) {
     const std::size_t j = ahead.SkipBlanks(0);
     if (j > 0) {

@@ -41,6 +41,11 @@ TEST(TextNumerals, RegnalNumbers) {
       {"George V. He reigned", "George V. He reigned"},  // or an initial
       {"LOUIS XIV ET SA COUR", "LOUIS 14 ET SA COUR"},
       {"Edwin Meese III explained", "Edwin Meese 3 explained"},
+      {"Mary I (1516-1558) reigned", "Mary 1 (1516-1558) reigned"},
+      {"Charles I and Charles II", "Charles 1 and Charles 2"},
+      {"told Mary I would come", "told Mary I would come"},
+      {"Mary I (sic) and Anne", "Mary I (sic) and Anne"},
+      {"Charles I and Anne agreed", "Charles I and Anne agreed"},
   });
 }
 
@@ -58,6 +63,9 @@ TEST(TextNumerals, Sections) {
       {"the book I read", "the book I read"},
       {"the war I fought", "the war I fought"},
       {"Appendix C and Part D", "Appendix C and Part D"},
+      {"I Kings and II Corinthians", "1 Kings and 2 Corinthians"},
+      {"III John", "3 John"},
+      {"I John Smith, being of sound mind", "I John Smith, being of sound mind"},
   });
 }
 
@@ -109,6 +117,8 @@ TEST(TextNumerals, Ordinals) {
       {"the XXIth", "the XXIth"},  // the ending must fit
       {"xivth", "xivth"},          // only after upper case
       {"list mist did mid", "list mist did mid"},
+      {"a XIXth-century house", "a 19th-century house"},
+      {"XIV-fold", "XIV-fold"},  // no ordinal: glued to a word
   });
 }
 
