@@ -33,7 +33,8 @@ const std::string& ProseWithoutCandidates() {
     std::string text = Prose();
     for (char& c : text) {
       const char* pLetter = std::strchr("IVXLCDMivxlcdm", c);
-      if (c != '\0' && pLetter != nullptr) c = "JWYKBEFjwykbef"[pLetter - "IVXLCDMivxlcdm"];
+      if (c != '\0' && pLetter != nullptr)
+        c = "JWYKBEFjwykbef"[pLetter - "IVXLCDMivxlcdm"];
     }
     return text;
   }();

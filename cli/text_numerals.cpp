@@ -168,7 +168,8 @@ constexpr bool Before(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i)
     if (a[i] != b[i])
-      return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+      return static_cast<unsigned char>(a[i]) <
+             static_cast<unsigned char>(b[i]);
   return a.size() < b.size();
 }
 
@@ -331,16 +332,22 @@ struct CBook {
   bool bFirstName = false;
 };
 constexpr auto kNumberedBooks = std::to_array<CBook>({
-    {"Chronicles"},    {"Corinthians"},     {"Esdras"},
-    {"John", true},    {"Kings"},           {"Maccabees"},
-    {"Peter", true},   {"Samuel", true},    {"Thessalonians"},
+    {"Chronicles"},
+    {"Corinthians"},
+    {"Esdras"},
+    {"John", true},
+    {"Kings"},
+    {"Maccabees"},
+    {"Peter", true},
+    {"Samuel", true},
+    {"Thessalonians"},
     {"Timothy", true},
 });
 
 const CBook* FindBook(std::string_view word) {
-  const auto it = std::find_if(
-      kNumberedBooks.begin(), kNumberedBooks.end(),
-      [word](const CBook& book) { return book.word == word; });
+  const auto it =
+      std::find_if(kNumberedBooks.begin(), kNumberedBooks.end(),
+                   [word](const CBook& book) { return book.word == word; });
   return it != kNumberedBooks.end() ? &*it : nullptr;
 }
 
@@ -403,11 +410,11 @@ bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
       numeral::Letters::kAscii,
       bUpper ? numeral::LetterCase::kUpper : numeral::LetterCase::kLower,
       numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
-  const std::to_chars_result written =
-      numeral::WriteNumeral(std::begin(cText), std::end(cText), nValue, notation);
+  const std::to_chars_result written = numeral::WriteNumeral(
+      std::begin(cText), std::end(cText), nValue, notation);
   return written.ec == std::errc{} &&
-         std::string_view(cText, static_cast<std::size_t>(written.ptr - cText)) ==
-             letters;
+         std::string_view(
+             cText, static_cast<std::size_t>(written.ptr - cText)) == letters;
 }
 
 bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
@@ -849,7 +856,8 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
       history_[1] =
           Summary(text.substr(nStart2, nBeforeStart - nStart2), false);
     }
-    history_[0] = Summary(text.substr(nWordStart, nGapStart - nWordStart), false);
+    history_[0] =
+        Summary(text.substr(nWordStart, nGapStart - nWordStart), false);
     nGap_ = gap.nFlags;
     nGapCount_ = std::min<std::size_t>(gap.nCount, 8);
     cGapLast_ = gap.cLast;
@@ -872,7 +880,8 @@ void CTextNumerals::NoteGapStop(std::size_t nPos) {
       break;
     case ')':
       // A single-byte word in brackets, "(h)", as TakeWord notes it.
-      if (nPos > nCheck_ && (Fast(buf_[nPos - 1]) & (kFastWord | kFastHigh)) != 0 &&
+      if (nPos > nCheck_ &&
+          (Fast(buf_[nPos - 1]) & (kFastWord | kFastHigh)) != 0 &&
           (nPos - 1 > nCheck_ ? buf_[nPos - 2] == '(' : cGapLast_ == '('))
         cLastEnumerator_ = ToLower(buf_[nPos - 1]);
       break;
@@ -1264,14 +1273,14 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
             ahead.RestIsBlank(0);
         // Elizabeth I of England, Mary I (1516-1558), Charles I and
         // Charles II; not "told Mary I would".
-        const bool bDates =
-            ahead.Code(j) == '(' && IsAsciiDigit(static_cast<char>(ahead.Code(j + 1)));
+        const bool bDates = ahead.Code(j) == '(' &&
+                            IsAsciiDigit(static_cast<char>(ahead.Code(j + 1)));
         const std::size_t k = ahead.SkipBlanks(j + next.size());
         const bool bSameNameAfter =
             k > j + next.size() && Among(kJoiners, next) &&
             EqualIgnoringCase(ahead.WordFrom(k), before);
-        bTaken = bTitled || bPunctuated || next == "of" || bDates ||
-                 bSameNameAfter;
+        bTaken =
+            bTitled || bPunctuated || next == "of" || bDates || bSameNameAfter;
       } else if (bLone) {
         bTaken = bTitled || !InitialFollows(ahead, 0);
         if (numeral.letters == "X" && before == "malcolm") bTaken = false;

@@ -65,7 +65,8 @@ TEST(TextNumerals, Sections) {
       {"Appendix C and Part D", "Appendix C and Part D"},
       {"I Kings and II Corinthians", "1 Kings and 2 Corinthians"},
       {"III John", "3 John"},
-      {"I John Smith, being of sound mind", "I John Smith, being of sound mind"},
+      {"I John Smith, being of sound mind",
+       "I John Smith, being of sound mind"},
   });
 }
 
@@ -160,8 +161,8 @@ TEST(TextNumerals, OnlyTheStandardFormIsRead) {
   for (std::int32_t nValue = 1; nValue <= 5000; ++nValue)
     for (const numeral::LetterCase eCase :
          {numeral::LetterCase::kUpper, numeral::LetterCase::kLower})
-      expectRead(numeral::NumeralText(
-          nValue, {numeral::Letters::kAscii, eCase}));
+      expectRead(
+          numeral::NumeralText(nValue, {numeral::Letters::kAscii, eCase}));
 }
 
 TEST(TextNumerals, Traps) {
