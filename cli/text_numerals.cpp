@@ -781,20 +781,22 @@ void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
 }
 
 bool CTextNumerals::DecideCaps() {
-  const std::string_view rest = std::string_view(buf_).substr(nLineStart_);
-  const std::string_view prefix = rest.substr(0, kCapsPrefix);
-  const std::size_t nLineEnd = prefix.find('\n');
-  if (nLineEnd == std::string_view::npos && rest.size() < kCapsPrefix &&
-      !bFinal_)
-    return false;
-  // Counted without a branch a byte, which the compiler makes wide.
+  const std::string_view prefix =
+      std::string_view(buf_).substr(nLineStart_, kCapsPrefix);
+  // Read up to the first lower-case letter, which settles it and comes
+  // within a line's first word most often, rather than counting the whole
+  // prefix (bench/README.md, "In-text scan").
   std::size_t nUpper = 0;
-  std::size_t nLower = 0;
-  for (const char c : prefix.substr(0, nLineEnd)) {
-    nUpper += static_cast<std::size_t>(IsAsciiUpper(c));
-    nLower += static_cast<std::size_t>(IsAsciiLower(c));
-  }
-  const bool bLower = nLower != 0;
+  std::size_t i = 0;
+  for (; i < prefix.size() && prefix[i] != '\n' && !IsAsciiLower(prefix[i]); ++i)
+    nUpper += static_cast<std::size_t>(IsAsciiUpper(prefix[i]));
+  const bool bLower = i < prefix.size() && prefix[i] != '\n';
+  // Judged once the line ends within the prefix, the prefix is whole or the
+  // text has ended.
+  const bool bLineEnds =
+      i < prefix.size() &&
+      (!bLower || prefix.find('\n', i) != std::string_view::npos);
+  if (!bLineEnds && prefix.size() < kCapsPrefix && !bFinal_) return false;
   bCaps_ = nUpper >= 4 && !bLower;
   bCapsKnown_ = true;
   return true;
