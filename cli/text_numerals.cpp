@@ -51,6 +51,7 @@
 #include "cli/text_numerals.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -110,6 +111,38 @@ std::uint8_t ByteClass(char c) {
   return kByteClass[static_cast<unsigned char>(c)];
 }
 
+// The scan's table: what a byte asks of it. A byte of none of these is a
+// gap byte that needs nothing (a blank, most punctuation).
+enum : std::uint8_t {
+  kFastWord = 1u << 0,          // an ASCII word byte
+  kFastUpperNumeral = 1u << 1,  // I V X L C D M
+  kFastLowerNumeral = 1u << 2,  // i v x l c d m
+  kFastDigitStart = 1u << 3,    // 1 to 9, which may start an integer
+  kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
+  kFastHigh = 1u << 5,          // beyond ASCII
+};
+constexpr std::uint8_t kFastNumeral = kFastUpperNumeral | kFastLowerNumeral;
+constexpr std::array<std::uint8_t, 256> kFast = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    std::uint8_t n = 0;
+    const std::uint8_t eClass = kByteClass[static_cast<std::size_t>(c)];
+    if (eClass == kByteWord) n |= kFastWord;
+    if (eClass == kByteHigh) n |= kFastHigh;
+    for (const char cLetter : std::string_view("IVXLCDM"))
+      if (c == cLetter) n |= kFastUpperNumeral;
+    for (const char cLetter : std::string_view("ivxlcdm"))
+      if (c == cLetter) n |= kFastLowerNumeral;
+    if (c >= '1' && c <= '9') n |= kFastDigitStart;
+    for (const char cNote : std::string_view("\n={}$\\`()"))
+      if (c == cNote) n |= kFastNote;
+    table[static_cast<std::size_t>(c)] = n;
+  }
+  return table;
+}();
+
+std::uint8_t Fast(char c) { return kFast[static_cast<unsigned char>(c)]; }
+
 constexpr bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -161,27 +194,64 @@ CChar CharAt(std::string_view text, std::size_t i) {
           !IsSeparator(character.cCodePoint)};
 }
 
-// The order of the sorted lists, compared in line: the words are short,
-// and a call to memcmp for each step of a search cost more than the
-// comparing (bench/README.md, "In-text scan").
-constexpr bool Before(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i])
-      return static_cast<unsigned char>(a[i]) <
-             static_cast<unsigned char>(b[i]);
-  return a.size() < b.size();
-}
-
+// A fixed list of words, looked up in a table of at least four slots a
+// word by a hash of the word's size and its first two and last two bytes,
+// with open addressing: a look-up most often compares one word, where a
+// binary search of the sorted list took up to eight steps
+// (bench/README.md, "In-text scan").
 template <std::size_t N>
-bool Among(const std::array<std::string_view, N>& list, std::string_view word) {
-  return std::binary_search(list.begin(), list.end(), word, Before);
-}
+class CWordSet {
+ public:
+  constexpr explicit CWordSet(const std::array<std::string_view, N>& words)
+      : words_(words) {
+    for (std::size_t i = 0; i < N; ++i) {
+      std::size_t nSlot = Slot(words[i]);
+      while (slots_[nSlot] != 0) nSlot = (nSlot + 1) & kMask;
+      slots_[nSlot] = static_cast<std::uint16_t>(i + 1);
+    }
+  }
 
-template <std::size_t N>
-constexpr bool Sorted(const std::array<std::string_view, N>& list) {
-  return std::is_sorted(list.begin(), list.end());
-}
+  // The place of `word` in the list, or N.
+  [[nodiscard]] constexpr std::size_t Find(std::string_view word) const {
+    for (std::size_t nSlot = Slot(word); slots_[nSlot] != 0;
+         nSlot = (nSlot + 1) & kMask) {
+      const std::size_t i = slots_[nSlot] - 1u;
+      if (Equal(words_[i], word)) return i;
+    }
+    return N;
+  }
+  [[nodiscard]] constexpr bool Has(std::string_view word) const {
+    return Find(word) != N;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = std::bit_ceil(4 * N);
+  static constexpr std::size_t kMask = kSlots - 1;
+  static_assert(N < 0xFFFF);
+
+  static constexpr std::size_t Slot(std::string_view word) {
+    if (word.empty()) return 0;
+    const std::size_t n = word.size();
+    const auto at = [word](std::size_t i) {
+      return static_cast<std::uint64_t>(static_cast<unsigned char>(word[i]));
+    };
+    const std::uint64_t nKey = n | at(0) << 8 | at(n > 1 ? 1 : 0) << 16 |
+                               at(n - 1) << 24 | at(n > 1 ? n - 2 : 0) << 32;
+    // The high bits of a multiplication by 2^64 over the golden ratio.
+    return static_cast<std::size_t>((nKey * 0x9E3779B97F4A7C15u) >> 32) & kMask;
+  }
+  // Compared in line: the words are short, and a call to memcmp cost
+  // more than the comparing.
+  static constexpr bool Equal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+
+  std::array<std::string_view, N> words_;
+  std::array<std::uint16_t, kSlots> slots_{};
+};
 
 // Words after which a numeral is a section's, lower case, sorted. Those
 // marked with a full stop are abbreviations and must have one.
@@ -242,18 +312,22 @@ constexpr auto kSections = std::to_array<CSection>({
     {"war", false, true},         {"wrestlemania", false, true},
 });
 
+constexpr auto kSectionWords = [] {
+  std::array<std::string_view, kSections.size()> words{};
+  for (std::size_t i = 0; i < kSections.size(); ++i)
+    words[i] = kSections[i].word;
+  return words;
+}();
+constexpr CWordSet kSectionSet(kSectionWords);
+
 const CSection* FindSection(std::string_view word) {
-  const auto it =
-      std::lower_bound(kSections.begin(), kSections.end(), word,
-                       [](const CSection& section, std::string_view w) {
-                         return Before(section.word, w);
-                       });
-  return it != kSections.end() && it->word == word ? &*it : nullptr;
+  const std::size_t i = kSectionSet.Find(word);
+  return i < kSections.size() ? &kSections[i] : nullptr;
 }
 
 // Royal, papal and first names that take a regnal number or a sequel's,
 // lower case, sorted.
-constexpr auto kNames = std::to_array<std::string_view>({
+constexpr CWordSet kNames(std::to_array<std::string_view>({
     "adrian",     "afonso",     "agrippa",        "albert",      "alexander",
     "alexios",    "alfonso",    "alfred",         "amenemhat",   "amenhotep",
     "andrew",     "anne",       "antiochus",      "artaxerxes",  "baudouin",
@@ -285,20 +359,20 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "theodosius", "thutmose",   "tiglath",        "umberto",     "urban",
     "valdemar",   "victor",     "vladislav",      "waldemar",    "wenceslaus",
     "wilhelm",    "william",    "xerxes",         "yaroslav",    "zog",
-});
+}));
 
 // Titles before a royal name, which make a lone I after it a number.
-constexpr auto kTitles = std::to_array<std::string_view>({
+constexpr CWordSet kTitles(std::to_array<std::string_view>({
     "archduke", "caliph", "count",    "countess",  "czar",     "czarina",
     "duchess",  "duke",   "elector",  "emir",      "emperor",  "empress",
     "kaiser",   "khan",   "king",     "landgrave", "margrave", "pharaoh",
     "pope",     "prince", "princess", "queen",     "regent",   "saint",
     "shah",     "st",     "sultan",   "tsar",      "tsarina",  "tsaritsa",
-});
+}));
 
 // Capitalised words that tell nothing of what follows them: a sentence
 // may start with any of them.
-constexpr auto kFunctionWords = std::to_array<std::string_view>({
+constexpr CWordSet kFunctionWords(std::to_array<std::string_view>({
     "a",      "about", "after", "all",   "also",  "an",     "and",     "any",
     "are",    "as",    "at",    "be",    "been",  "before", "between", "both",
     "but",    "by",    "can",   "could", "did",   "do",     "does",    "dr",
@@ -310,10 +384,10 @@ constexpr auto kFunctionWords = std::to_array<std::string_view>({
     "so",     "such",  "than",  "that",  "the",   "their",  "then",    "these",
     "they",   "this",  "those", "to",    "under", "upon",   "use",     "was",
     "we",     "were",  "what",  "when",  "where", "which",  "who",
-});
+}));
 
 // Words after a numeral that make it one.
-constexpr auto kCounted = std::to_array<std::string_view>({
+constexpr CWordSet kCounted(std::to_array<std::string_view>({
     "centuries",
     "century",
     "corps",
@@ -322,7 +396,7 @@ constexpr auto kCounted = std::to_array<std::string_view>({
     "legions",
     "millennium",
     "olympiad",
-});
+}));
 
 // The books of the Bible that are numbered, title case: I Kings, II
 // Corinthians. A numeral of 1 to 4 before one is the book's number; a lone
@@ -352,17 +426,17 @@ const CBook* FindBook(std::string_view word) {
 }
 
 // Words that join a numeral to the one converted before it.
-constexpr auto kJoiners =
-    std::to_array<std::string_view>({"and", "or", "through", "to", "und"});
+constexpr CWordSet kJoiners(
+    std::to_array<std::string_view>({"and", "or", "through", "to", "und"}));
 
-static_assert(Sorted(kNames) && Sorted(kTitles) && Sorted(kFunctionWords) &&
-
-              Sorted(kCounted) && Sorted(kJoiners) &&
-              Sorted(text_words::kLower) && Sorted(text_words::kUpper));
-static_assert(std::is_sorted(kSections.begin(), kSections.end(),
-                             [](const CSection& a, const CSection& b) {
-                               return a.word < b.word;
-                             }));
+// The shape of a word that has upper-case letters (`bUpper`), lower-case
+// ones (`bLower`) and starts with an upper-case one (`bFirstUpper`).
+std::uint8_t Shape(bool bUpper, bool bLower, bool bFirstUpper) {
+  if (bUpper && !bLower) return kShapeUpper;
+  if (bLower && !bUpper) return kShapeLower;
+  if (bUpper && bFirstUpper) return kShapeTitle;
+  return kShapeOther;
+}
 
 std::uint8_t ShapeOf(std::string_view word) {
   bool bUpper = false;
@@ -371,10 +445,7 @@ std::uint8_t ShapeOf(std::string_view word) {
     bUpper |= IsAsciiUpper(c);
     bLower |= IsAsciiLower(c);
   }
-  if (bUpper && !bLower) return kShapeUpper;
-  if (bLower && !bUpper) return kShapeLower;
-  if (bUpper && IsAsciiUpper(word[0])) return kShapeTitle;
-  return kShapeOther;
+  return Shape(bUpper, bLower, IsAsciiUpper(word[0]));
 }
 
 // A word as a numeral: the letters' value and case, and the ordinal ending
@@ -418,22 +489,16 @@ bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
 }
 
 bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
-  constexpr std::string_view kUpperLetters = "IVXLCDM";
-  constexpr std::string_view kLowerLetters = "ivxlcdm";
   std::size_t nLetters = 0;
   std::size_t i = 0;
   bool bNumberForms = false;
   bool bUpper = false;
-  if (kUpperLetters.find(word[0]) != std::string_view::npos) {
+  if ((Fast(word[0]) & kFastUpperNumeral) != 0) {
     bUpper = true;
-    while (i < word.size() &&
-           kUpperLetters.find(word[i]) != std::string_view::npos)
-      ++i;
+    while (i < word.size() && (Fast(word[i]) & kFastUpperNumeral) != 0) ++i;
     nLetters = i;
-  } else if (kLowerLetters.find(word[0]) != std::string_view::npos) {
-    while (i < word.size() &&
-           kLowerLetters.find(word[i]) != std::string_view::npos)
-      ++i;
+  } else if ((Fast(word[0]) & kFastLowerNumeral) != 0) {
+    while (i < word.size() && (Fast(word[i]) & kFastLowerNumeral) != 0) ++i;
     nLetters = i;
   } else {
     // The Number Forms letters, all of one case.
@@ -452,6 +517,7 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   }
   std::string_view letters = word.substr(0, i);
   std::string_view ending = word.substr(i);
+  const numeral::CReading reading = numeral::ReadNumeral(letters);
   if (!ending.empty()) {
     // An ending in lower case, or in a line in capitals in upper case; only
     // after an upper-case numeral.
@@ -461,11 +527,9 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
     const std::string_view lowered(cEnding, ending.size());
     const bool bEndingCase = ShapeOf(ending) == kShapeLower ||
                              (bCaps && ShapeOf(ending) == kShapeUpper);
-    const numeral::CReading reading = numeral::ReadNumeral(letters);
     if (!bEndingCase || !reading.Ok() || !EndingFits(lowered, reading.nValue))
       return false;
   }
-  const numeral::CReading reading = numeral::ReadNumeral(letters);
   if (!reading.Ok() || reading.nValue <= 0) return false;
   // A lone Number Forms letter is standard even as a ligature (Ⅻ): it can
   // stand for nothing else.
@@ -476,6 +540,10 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
   return true;
 }
+
+// The word list's numerals, in its cases.
+constexpr CWordSet kListedLower(text_words::kLower);
+constexpr CWordSet kListedUpper(text_words::kUpper);
 
 // A numeral that the word list has as a word, in the numeral's case or, in
 // a line in capitals, in any.
@@ -491,10 +559,9 @@ bool IsListedWord(std::string_view word, bool bCaps) {
   const std::string_view lower(cLower, n);
   const std::string_view upper(cUpper, n);
   const std::uint8_t eShape = ShapeOf(word);
-  if (bCaps)
-    return Among(text_words::kLower, lower) || Among(text_words::kUpper, upper);
-  if (eShape == kShapeLower) return Among(text_words::kLower, lower);
-  return Among(text_words::kUpper, upper);
+  if (bCaps) return kListedLower.Has(lower) || kListedUpper.Has(upper);
+  if (eShape == kShapeLower) return kListedLower.Has(lower);
+  return kListedUpper.Has(upper);
 }
 
 // The numerals that a label, an enumerator or a heading takes although the
@@ -581,38 +648,6 @@ CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
   }
   return gap;
 }
-
-// The scan's table: what a byte asks of it. A byte of none of these is a
-// gap byte that needs nothing (a blank, most punctuation).
-enum : std::uint8_t {
-  kFastWord = 1u << 0,          // an ASCII word byte
-  kFastUpperNumeral = 1u << 1,  // I V X L C D M
-  kFastLowerNumeral = 1u << 2,  // i v x l c d m
-  kFastDigitStart = 1u << 3,    // 1 to 9, which may start an integer
-  kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
-  kFastHigh = 1u << 5,          // beyond ASCII
-};
-constexpr std::uint8_t kFastNumeral = kFastUpperNumeral | kFastLowerNumeral;
-constexpr std::array<std::uint8_t, 256> kFast = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (int c = 0; c < 256; ++c) {
-    std::uint8_t n = 0;
-    const std::uint8_t eClass = kByteClass[static_cast<std::size_t>(c)];
-    if (eClass == kByteWord) n |= kFastWord;
-    if (eClass == kByteHigh) n |= kFastHigh;
-    for (const char cLetter : std::string_view("IVXLCDM"))
-      if (c == cLetter) n |= kFastUpperNumeral;
-    for (const char cLetter : std::string_view("ivxlcdm"))
-      if (c == cLetter) n |= kFastLowerNumeral;
-    if (c >= '1' && c <= '9') n |= kFastDigitStart;
-    for (const char cNote : std::string_view("\n={}$\\`()"))
-      if (c == cNote) n |= kFastNote;
-    table[static_cast<std::size_t>(c)] = n;
-  }
-  return table;
-}();
-
-std::uint8_t Fast(char c) { return kFast[static_cast<unsigned char>(c)]; }
 
 // The scan's states and its steps, a table for each direction: a look-up
 // a byte tells whether the word so far may still be a candidate (for
@@ -788,7 +823,8 @@ bool CTextNumerals::DecideCaps() {
   // prefix (bench/README.md, "In-text scan").
   std::size_t nUpper = 0;
   std::size_t i = 0;
-  for (; i < prefix.size() && prefix[i] != '\n' && !IsAsciiLower(prefix[i]); ++i)
+  for (; i < prefix.size() && prefix[i] != '\n' && !IsAsciiLower(prefix[i]);
+       ++i)
     nUpper += static_cast<std::size_t>(IsAsciiUpper(prefix[i]));
   const bool bLower = i < prefix.size() && prefix[i] != '\n';
   // Judged once the line ends within the prefix, the prefix is whole or the
@@ -1009,13 +1045,22 @@ CTextNumerals::CWord CTextNumerals::Summary(std::string_view word,
                                             bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  const std::size_t n = std::min(word.size(), kWordPrefix);
-  for (std::size_t i = 0; i < n; ++i) entry.cLower[i] = ToLower(word[i]);
-  entry.nSize = static_cast<std::uint8_t>(n);
+  // One pass for the prefix, the case and the digits.
+  bool bUpper = false;
+  bool bLower = false;
+  bool bDigits = true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+    bDigits &= IsAsciiDigit(c);
+    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
+  }
+  entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
   entry.bCut = word.size() > kWordPrefix;
-  entry.eShape = ShapeOf(word);
+  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
   entry.bConverted = bConverted;
-  entry.bDigits = std::all_of(word.begin(), word.end(), IsAsciiDigit);
+  entry.bDigits = bDigits;
   return entry;
 }
 
@@ -1259,11 +1304,11 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       if (bTaken) return accept();
     }
     const bool bName =
-        Among(kNames, before) &&
+        kNames.Has(before) &&
         (prev.eShape == kShapeTitle || (bCaps_ && prev.eShape == kShapeUpper));
     if (bName && bOnlyBlanks && bUpper && numeral.nValue <= 49 &&
         numeral.ending.empty() && !IsLoneHundredLetter(numeral)) {
-      const bool bTitled = Among(kTitles, prev2.Lower());
+      const bool bTitled = kTitles.Has(prev2.Lower());
       bool bTaken = true;
       if (bLoneI) {
         const std::size_t j = ahead.SkipBlanks(0);
@@ -1279,7 +1324,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
                             IsAsciiDigit(static_cast<char>(ahead.Code(j + 1)));
         const std::size_t k = ahead.SkipBlanks(j + next.size());
         const bool bSameNameAfter =
-            k > j + next.size() && Among(kJoiners, next) &&
+            k > j + next.size() && kJoiners.Has(next) &&
             EqualIgnoringCase(ahead.WordFrom(k), before);
         bTaken =
             bTitled || bPunctuated || next == "of" || bDates || bSameNameAfter;
@@ -1291,7 +1336,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     }
     // Any other capitalised word, before a numeral of two letters or more.
     const bool bCapitalised =
-        prev.eShape == kShapeTitle && !bCaps_ && !Among(kFunctionWords, before);
+        prev.eShape == kShapeTitle && !bCaps_ && !kFunctionWords.Has(before);
     if (bCapitalised && bOnlyBlanks && bUpper && numeral.nLetters >= 2 &&
         numeral.nValue >= 2 && numeral.nValue <= 49 &&
         numeral.letters != "XL" && numeral.letters != "XX" &&
@@ -1300,7 +1345,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     // Joined to a numeral converted just before it.
     const bool bJoinedGap = (nGap_ & ~(kGapBlanks | kGapComma | kGapDash)) == 0;
     const bool bAfterConverted = prev.bConverted && bJoinedGap;
-    const bool bAfterJoiner = Among(kJoiners, before) && bOnlyBlanks &&
+    const bool bAfterJoiner = kJoiners.Has(before) && bOnlyBlanks &&
                               history_[1].bConverted &&
                               (nPrevGap_ & ~kGapBlanks) == 0;
     if ((bAfterConverted || bAfterJoiner) && !bLoneI &&
@@ -1334,7 +1379,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       const std::size_t n = std::min(next.size(), sizeof cLower);
       for (std::size_t i = 0; i < n; ++i) cLower[i] = ToLower(next[i]);
       if (next.size() <= sizeof cLower &&
-          Among(kCounted, std::string_view(cLower, n)))
+          kCounted.Has(std::string_view(cLower, n)))
         return accept();
     }
   }
@@ -1366,13 +1411,13 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
                  ? (nGap_ & kGapPeriod) != 0 &&
                        (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0
                  : bOnlyBlanks;
-  } else if (Among(kNames, prev.Lower()) && prev.eShape == kShapeTitle &&
+  } else if (kNames.Has(prev.Lower()) && prev.eShape == kShapeTitle &&
              bOnlyBlanks && nValue <= 49) {
     const bool bPunctuated =
         cNext == ',' || cNext == ';' || cNext == ')' ||
         ((cNext == '.' || cNext == ':') && ahead.BreakAt(1)) ||
         ahead.RestIsBlank(0);
-    bTaken = Among(kTitles, history_[1].Lower()) || bPunctuated;
+    bTaken = kTitles.Has(history_[1].Lower()) || bPunctuated;
   }
   if (!bTaken) return false;
   decision.nReplaced = word.size();
