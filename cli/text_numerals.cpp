@@ -684,7 +684,15 @@ constexpr bool IsCandidateState(std::uint8_t eState) {
          eState != kStateUpperR;
 }
 
-using CSteps = std::array<std::array<std::uint8_t, 256>, kStates>;
+// The steps, one row of 256 a state, each the next state's or event's
+// number times 256: the row of the next look-up, so that the look-up's
+// address is the step before it plus the byte, one addition where the
+// state's number took a shift and an addition (bench/README.md, "In-text
+// scan").
+using CSteps = std::array<std::uint16_t, std::size_t{kStates} * 256>;
+constexpr std::uint16_t Row(std::uint8_t eState) {
+  return static_cast<std::uint16_t>(eState << 8);
+}
 
 // The state after word byte `c` in state `eState`.
 constexpr std::uint8_t WordStep(std::uint8_t eState, char c, bool bToNumber) {
@@ -736,7 +744,7 @@ constexpr CSteps MakeSteps(bool bToNumber) {
         eNext = kEventNul;
       else if ((nFast & kFastNote) != 0)
         eNext = kEventNote;
-      steps[eState][static_cast<std::size_t>(n)] = eNext;
+      steps[Row(eState) + static_cast<std::size_t>(n)] = Row(eNext);
     }
   }
   return steps;
@@ -978,11 +986,14 @@ void CTextNumerals::Process(CTextSink& sink) {
       nCheck_ = i;
     }
     // The common case: a look-up a byte (bench/README.md, "In-text scan").
-    std::uint8_t eNext = 0;
-    while ((eNext = steps[eState][pByte[i]]) < kStates) {
-      eState = eNext;
+    std::size_t nRow = Row(eState);
+    std::size_t nStep = 0;
+    while ((nStep = steps[nRow + pByte[i]]) < Row(kStates)) {
+      nRow = nStep;
       ++i;
     }
+    eState = static_cast<std::uint8_t>(nRow >> 8);
+    const auto eNext = static_cast<std::uint8_t>(nStep >> 8);
     if (eNext == kEventNote) {
       NoteGapStop(i);
       ++i;
