@@ -121,7 +121,6 @@ enum : std::uint8_t {
   kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
   kFastHigh = 1u << 5,          // beyond ASCII
 };
-constexpr std::uint8_t kFastNumeral = kFastUpperNumeral | kFastLowerNumeral;
 constexpr std::array<std::uint8_t, 256> kFast = [] {
   std::array<std::uint8_t, 256> table{};
   for (int c = 0; c < 256; ++c) {
