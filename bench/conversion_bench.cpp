@@ -1,4 +1,7 @@
 // The conversions, each beside the plain baseline that does the same work.
+// The readers' baseline reads by the largest letter so far
+// (plain::ReadByLargestSoFar), not by CTessel's rule; on the standard,
+// lower-case and additive numerals read here the two give the same values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -118,7 +121,7 @@ template <class Texts>
 void ReadWithPlain(benchmark::State& state, const Texts& texts) {
   for (auto _ : state) {
     for (const std::string& text : texts)
-      benchmark::DoNotOptimize(plain::Read(text.c_str()));
+      benchmark::DoNotOptimize(plain::ReadByLargestSoFar(text.c_str()));
   }
   SetItems(state, texts.size());
 }
@@ -171,7 +174,8 @@ void BM_Extract_Plain(benchmark::State& state) {
   std::string token;
   for (auto _ : state) {
     std::istringstream in(text);
-    while (in >> token) benchmark::DoNotOptimize(plain::Read(token));
+    while (in >> token)
+      benchmark::DoNotOptimize(plain::ReadByLargestSoFar(token));
   }
   SetItems(state, kLast);
 }

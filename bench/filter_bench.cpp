@@ -6,11 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "run_to_end.h"
-#include "sized_benchmarks.h"
-#include "word_files.h"
+#include "bench/run_to_end.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ void Filter(benchmark::State& state, CWordFiles& files,
   state.SetItemsProcessed(state.iterations() * nWords);
 }
 
+// Runs `command` on the integers laid out as `eLayout`; the floor is given
+// the file of their answers.
+void LaidFilter(benchmark::State& state, CWordFiles& files,
+                std::vector<std::string> command, Layout eLayout,
+                bool bGivenAnswers, std::int64_t nWords) {
+  const CWordPair& pair = files.Laid(eLayout, nWords);
+  if (bGivenAnswers) command.push_back(pair.numerals);
+  RunToEnd(state, command, pair.integers.c_str());
+  state.SetItemsProcessed(state.iterations() * nWords);
+}
+
 void OneShot(benchmark::State& state, const std::vector<std::string>& command) {
   RunToEnd(state, command, "/dev/null");
 }
@@ -32,19 +44,22 @@ void OneShot(benchmark::State& state, const std::vector<std::string>& command) {
 }  // namespace
 
 void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
-  const auto Register =
-      [&files, nWords](
-          const std::string& name, const std::vector<std::string>& command,
-          const CDirection& direction, bool bGivenAnswers = false) {
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [&files, command, direction, bGivenAnswers,
-                                      nWords](benchmark::State& state) {
-                                       Filter(state, files, command, direction,
-                                              bGivenAnswers, nWords);
-                                     })
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-      };
+  // A whole-program benchmark, in wall-clock milliseconds.
+  const auto RegisterRun = [](const std::string& name, auto body) {
+    benchmark::RegisterBenchmark(name.c_str(), body)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  };
+  const auto Register = [&files, nWords, RegisterRun](
+                            const std::string& name,
+                            const std::vector<std::string>& command,
+                            const CDirection& direction,
+                            bool bGivenAnswers = false) {
+    RegisterRun(name, [&files, command, direction, bGivenAnswers,
+                       nWords](benchmark::State& state) {
+      Filter(state, files, command, direction, bGivenAnswers, nWords);
+    });
+  };
   const std::string numeral = NUMERAL_PROGRAM;
   const std::string c = C_FILTER_PROGRAM;
   for (const CDirection& direction : kDirections) {
@@ -65,6 +80,33 @@ void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
     Register("BM_Filter_Floor_" + name, {FLOOR_FILTER_PROGRAM}, direction,
              true);
   }
+  // Several words a line, and one column of five converted, beside the
+  // floor and cut, which writes only the column.
+  const auto RegisterLaid = [&files, nWords, RegisterRun](
+                                const std::string& name,
+                                const std::vector<std::string>& command,
+                                Layout eLayout, bool bGivenAnswers = false) {
+    RegisterRun(name, [&files, command, eLayout, bGivenAnswers,
+                       nWords](benchmark::State& state) {
+      LaidFilter(state, files, command, eLayout, bGivenAnswers, nWords);
+    });
+  };
+  const std::pair<const char*, Layout> kLaid[] = {
+      {"TenSpaced", Layout::kTenSpaced},
+      {"TenWithRuns", Layout::kTenWithRuns}};
+  for (const auto& [szName, eLayout] : kLaid) {
+    RegisterLaid(std::string("BM_Lines_Numeral_") + szName, {numeral},
+                 eLayout);
+    RegisterLaid(std::string("BM_Lines_Floor_") + szName,
+                 {FLOOR_FILTER_PROGRAM}, eLayout, true);
+  }
+  RegisterLaid("BM_Lines_Numeral_Csv", {numeral, "-d,", "--field=3"},
+               Layout::kCsv);
+  RegisterLaid("BM_Lines_Floor_Csv", {FLOOR_FILTER_PROGRAM}, Layout::kCsv,
+               true);
+  RegisterLaid("BM_Lines_Cut_Csv", {"/usr/bin/cut", "-d,", "-f3"},
+               Layout::kCsv);
+
   // sh runs "cat | PROGRAM", with the program's name as $0.
   const auto ThroughPipe = [](const std::string& program) {
     return std::vector<std::string>{"/bin/sh", "-c", "cat | \"$0\"", program};

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/text_numerals.h"
-#include "prose_files.h"
+#include "bench/prose_files.h"
 
 namespace {
 

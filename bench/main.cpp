@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ratio_reporter.h"
-#include "sized_benchmarks.h"
-#include "word_files.h"
+#include "bench/ratio_reporter.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
 
 namespace {
 
@@ -86,6 +86,10 @@ std::vector<CRatioTarget> Targets(std::int64_t nWords) {
           {"BM_Filter_NumeralR_ToRoman", "BM_Filter_Numeral_ToRoman", 1.0},
           {"BM_Filter_NumeralN_ToNumber", "BM_Filter_Numeral_ToNumber", 1.0},
           {"BM_Start_Numeral", "BM_Start_OneWrite", 1.5},
+          {"BM_Lines_Numeral_TenSpaced", "BM_Lines_Floor_TenSpaced", 0},
+          {"BM_Lines_Numeral_TenWithRuns", "BM_Lines_Floor_TenWithRuns", 0},
+          {"BM_Lines_Numeral_Csv", "BM_Lines_Floor_Csv", 0},
+          {"BM_Lines_Numeral_Csv", "BM_Lines_Cut_Csv", 0},
       });
   for (const CDirection& direction : kDirections) {
     const std::string name = std::string("BM_Scale_") + direction.szName;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
 #include "support/plain_numerals.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <streambuf>
 
-#include "run_to_end.h"
-#include "self_test.h"
+#include "bench/run_to_end.h"
+#include "console/self_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "prose_files.h"
+#include "bench/prose_files.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "run_to_end.h"
+#include "bench/run_to_end.h"
 
 #include <fcntl.h>
 #include <spawn.h>

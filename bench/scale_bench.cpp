@@ -1,6 +1,6 @@
 // numeral's conversion path in process, as its main takes it for standard
-// input: the token reader over a file, Convert(), and each answer written
-// into the output buffer, here over /dev/null. The cost per word should
+// input: the line reader over a file and the line converter, which writes
+// each answer into the output buffer, here over /dev/null. The cost per word should
 // not grow with the number of words (BM_Scale_*, from a thousand words up)
 // and should grow with a word's length no faster than the word
 // (BM_Length_*: reading words of 1, 10, 100 and 1000 M, and writing them).
@@ -11,13 +11,13 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <string_view>
 
-#include "convert.h"
-#include "fd_streams.h"
-#include "sized_benchmarks.h"
-#include "token_reader.h"
-#include "word_files.h"
+#include "bench/sized_benchmarks.h"
+#include "bench/word_files.h"
+#include "cli/command_line.h"
+#include "cli/line_converter.h"
+#include "cli/line_io.h"
+#include "io/fd_streams.h"
 
 namespace {
 
@@ -33,9 +33,8 @@ void ConvertFile(benchmark::State& state, const std::string& path,
                  const cli::CConversion& conversion, std::int64_t nWords) {
   const int nInput = open(path.c_str(), O_RDONLY);
   const int nOutput = open("/dev/null", O_WRONLY);
-  std::string_view token;
-  cli::CAnswer answer;
-  std::string error;
+  cli::CCommandLine line;
+  line.conversion = conversion;
   for (auto _ : state) {
     if (nInput < 0 || nOutput < 0 || lseek(nInput, 0, SEEK_SET) != 0) {
       state.SkipWithError("cannot open the words or /dev/null");
@@ -43,17 +42,11 @@ void ConvertFile(benchmark::State& state, const std::string& path,
     }
     io::CFdOutputBuffer output(nOutput, kBlock);
     std::ostream out(&output);
-    cli::CTokenReader reader(nInput, kBlock, kMaxToken, &out);
-    cli::CTokenReader::Result result = cli::CTokenReader::Result::kToken;
-    while ((result = reader.Next(token)) == cli::CTokenReader::Result::kToken &&
-           cli::Convert(token, conversion, answer, error)) {
-      char* const pRoom =
-          output.Room(cli::AnswerRoom(answer, conversion.notation));
-      if (pRoom == nullptr) break;
-      output.Commit(cli::WriteAnswer(answer, conversion.notation, pRoom));
-    }
-    out.flush();
-    if (result != cli::CTokenReader::Result::kEnd || !out) {
+    cli::CLineConverter converter(line, kMaxToken, output, out);
+    cli::CLineReader reader(nInput, '\n', kBlock, kMaxToken + kBlock);
+    const cli::CLineReader::Result eResult = reader.Run(converter, 0);
+    if (eResult != cli::CLineReader::Result::kEnd || !converter.Finish() ||
+        converter.AnyRefused()) {
       state.SkipWithError("a word did not convert, or a read or write failed");
       break;
     }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "word_files.h"
+#include "bench/word_files.h"
 
 // The filters as whole programs on nWords words, and the one-shot runs.
 void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords);

@@ -1,4 +1,4 @@
-#include "word_files.h"
+#include "bench/word_files.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
 
 namespace {
 
@@ -30,13 +32,19 @@ class CFileWriter {
   CFileWriter(const CFileWriter&) = delete;
   CFileWriter& operator=(const CFileWriter&) = delete;
 
-  void Integer(std::int32_t n) {
+  // Each followed by `cEnd`.
+  void Integer(std::int32_t n, char cEnd = '\n') {
     char* const pOut = Room(kLine);
-    Line(std::to_chars(pOut, pOut + kLine, n).ptr);
+    End(std::to_chars(pOut, pOut + kLine, n).ptr, cEnd);
   }
-  void Numeral(std::int32_t n, const numeral::CNotation& notation) {
-    Line(numeral::WriteNumeral(n, notation,
-                               Room(numeral::NumeralRoom(n, notation) + 1)));
+  void Numeral(std::int32_t n, const numeral::CNotation& notation,
+               char cEnd = '\n') {
+    End(numeral::WriteNumeral(n, notation,
+                              Room(numeral::NumeralRoom(n, notation) + 1)),
+        cEnd);
+  }
+  void Text(std::string_view text) {
+    std::copy(text.begin(), text.end(), Room(text.size()));
   }
   // Writes out the rest and returns the path.
   std::string Close() {
@@ -54,8 +62,8 @@ class CFileWriter {
     block_.resize(nUsed + nSize);
     return block_.data() + nUsed;
   }
-  void Line(char* pEnd) {
-    *pEnd++ = '\n';
+  void End(char* pEnd, char cEnd) {
+    *pEnd++ = cEnd;
     block_.resize(static_cast<std::size_t>(pEnd - block_.data()));
   }
   void WriteOut() {
@@ -109,6 +117,56 @@ CWordFiles::~CWordFiles() {
     unlink(pair.integers.c_str());
     unlink(pair.numerals.c_str());
   }
+  for (const auto& [key, pair] : laid_) {
+    unlink(pair.integers.c_str());
+    unlink(pair.numerals.c_str());
+  }
+}
+
+const CWordPair& CWordFiles::Laid(Layout eLayout, std::int64_t nWords) {
+  const auto key = std::make_pair(eLayout, nWords);
+  if (const auto found = laid_.find(key); found != laid_.end())
+    return found->second;
+  CFileWriter integers, numerals;
+  CValues values(Sample::kStandard, 0);
+  std::mt19937 random(10);
+  // One of "", "\t", " \t" and "  " before each blank, in kRuns.
+  constexpr std::string_view kRunStarts[] = {"", "\t", " \t", "  "};
+  for (std::int64_t i = 0; i < nWords; ++i) {
+    const std::int32_t n = values.Next();
+    if (eLayout == Layout::kCsv) {
+      // id,title,year,pages,price: the year is the word.
+      const std::string before = std::to_string(i) + ",Title " +
+                                 std::to_string(i % 977) + ",";
+      const std::string after = "," + std::to_string(100 + i % 900) + "," +
+                                std::to_string(i % 50) + ".99\n";
+      integers.Text(before);
+      numerals.Text(before);
+      integers.Integer(n, ',');
+      numerals.Numeral(n, numeral::CNotation{}, ',');
+      integers.Text(after.substr(1));
+      numerals.Text(after.substr(1));
+      continue;
+    }
+    const char cEnd = i % 10 == 9 ? '\n' : ' ';
+    if (eLayout == Layout::kTenWithRuns && cEnd == ' ') {
+      const std::string_view run = kRunStarts[random() % 4];
+      integers.Integer(n, run.empty() ? ' ' : run[0]);
+      numerals.Numeral(n, numeral::CNotation{}, run.empty() ? ' ' : run[0]);
+      if (run.size() > 1) {
+        integers.Text(run.substr(1));
+        numerals.Text(run.substr(1));
+      }
+      if (!run.empty()) {
+        integers.Text(" ");
+        numerals.Text(" ");
+      }
+      continue;
+    }
+    integers.Integer(n, cEnd);
+    numerals.Numeral(n, numeral::CNotation{}, cEnd);
+  }
+  return laid_[key] = CWordPair{integers.Close(), numerals.Close()};
 }
 
 const CWordPair& CWordFiles::Pair(Sample eSample, std::int64_t nWords,

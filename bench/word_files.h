@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "numeral/notation.h"
 
@@ -19,6 +20,14 @@ enum class Sample {
   kVinculum,   // values spread over the 32-bit range, about as many of each
                // number of digits, and their vinculum texts
   kRepeatedM,  // nLength thousands every time, and nLength M each
+};
+
+// Lines of several words, from the integers of kStandard: the integers
+// laid out so, and the same lines with their numerals.
+enum class Layout {
+  kTenSpaced,    // ten words a line, one blank between two
+  kTenWithRuns,  // ten words a line, runs of one to three blanks and tabs
+  kCsv,          // id,title,year,pages,price: the year is the word
 };
 
 // How the numerals of the kVinculum sample are written.
@@ -73,9 +82,12 @@ class CWordFiles {
   // same words in every run.
   const CWordPair& Pair(Sample eSample, std::int64_t nWords,
                         std::int64_t nLength = 0);
+  // The files of `nWords` words laid out as `eLayout` says.
+  const CWordPair& Laid(Layout eLayout, std::int64_t nWords);
 
  private:
   std::map<std::tuple<Sample, std::int64_t, std::int64_t>, CWordPair> pairs_;
+  std::map<std::pair<Layout, std::int64_t>, CWordPair> laid_;
 };
 
 #endif  // BENCH_WORD_FILES_H

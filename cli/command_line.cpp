@@ -1,9 +1,14 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <utility>
+
+#include "cli/messages.h"
+#include "cli/texts.h"
+#include "numeral/notation.h"
 
 namespace cli {
 namespace {
@@ -20,18 +25,30 @@ enum class Option {
   kApostrophus,
   kHelp,
   kVersion,
+  kInvalid,
+  kField,
+  kDelimiter,
+  kHeader,
+  kZeroTerminated,
 };
+
+enum class Argument { kNone, kRequired, kOptional };
 
 struct CLongOption {
   std::string_view name;
   Option eOption;
+  Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 11> kLongOptions = {{
+constexpr std::array<CLongOption, 16> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
+    {"--delimiter", Option::kDelimiter, Argument::kRequired},
     {"--explain", Option::kExplain},
+    {"--field", Option::kField, Argument::kRequired},
+    {"--header", Option::kHeader, Argument::kOptional},
     {"--help", Option::kHelp},
+    {"--invalid", Option::kInvalid, Argument::kRequired},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
     {"--to-number", Option::kToNumber},
@@ -39,15 +56,28 @@ constexpr std::array<CLongOption, 11> kLongOptions = {{
     {"--unicode", Option::kUnicode},
     {"--version", Option::kVersion},
     {"--vinculum", Option::kVinculum},
+    {"--zero-terminated", Option::kZeroTerminated},
+}};
+
+struct CInvalidMode {
+  std::string_view name;
+  Invalid eInvalid;
+};
+constexpr std::array<CInvalidMode, 4> kInvalidModes = {{
+    {"abort", Invalid::kAbort},
+    {"fail", Invalid::kFail},
+    {"warn", Invalid::kWarn},
+    {"ignore", Invalid::kIgnore},
 }};
 
 // A word that is a value rather than an option: any word that does not
 // start with '-'; a lone '-', as getopt takes it; and '-' and then a
 // digit, a numeral letter, N or a byte beyond ASCII (-15, -XV, -N, -Ⅻ), a
 // negative value or a mistyped one, to be converted or refused with the
-// other values. No option has such a letter; -n is the option.
+// other values. The letter d is the option -d, as in cut and numfmt; -D
+// is a value. No other option has such a letter; -n is the option.
 bool IsValue(std::string_view argument) {
-  constexpr std::string_view kValueStarts = "0123456789IVXLCDMNivxlcdm";
+  constexpr std::string_view kValueStarts = "0123456789IVXLCDMNivxlcm";
   return argument.size() < 2 || argument[0] != '-' ||
          kValueStarts.find(argument[1]) != std::string_view::npos ||
          static_cast<unsigned char>(argument[1]) >= 0x80;
@@ -62,7 +92,67 @@ struct CParse {
   bool bApostrophus = false;
   bool bHelp = false;
   bool bVersion = false;
+  bool bFieldsChosen = false;  // --field, --delimiter or --header
 };
+
+
+// Applies the option's argument; false, with `error` set, when it is not
+// one the option takes.
+bool ApplyArgument(Option eOption, std::string_view name,
+                   std::string_view argument, CParse& parse,
+                   std::string& error) {
+  CCommandLine& line = parse.line;
+  switch (eOption) {
+    case Option::kInvalid: {
+      const auto* const pMode =
+          std::find_if(kInvalidModes.begin(), kInvalidModes.end(),
+                       [argument](const CInvalidMode& mode) {
+                         return mode.name == argument;
+                       });
+      if (pMode != kInvalidModes.end()) {
+        line.eInvalid = pMode->eInvalid;
+        return true;
+      }
+      error = std::string(texts::kInvalidArgument) + Quote(argument) +
+              std::string(texts::kFor) + Quote(name) +
+              std::string(texts::kValidArguments);
+      for (const CInvalidMode& mode : kInvalidModes)
+        error.append(" '").append(mode.name).push_back('\'');
+      return false;
+    }
+    case Option::kField:
+      parse.bFieldsChosen = true;
+      if (CFieldList::Parse(argument, line.fields, error)) return true;
+      error = std::string(name) + ": " + error;
+      return false;
+    case Option::kDelimiter: {
+      parse.bFieldsChosen = true;
+      const numeral::CCharacter character = numeral::FirstCharacter(argument);
+      if (!argument.empty() && character.bValid &&
+          character.nSize == argument.size()) {
+        line.delimiter = argument;
+        return true;
+      }
+      error = std::string(texts::kDelimiterNotOneCharacter) + Quote(argument);
+      return false;
+    }
+    case Option::kHeader: {
+      parse.bFieldsChosen = true;
+      std::uint64_t nLines = 0;
+      const auto [pEnd, eError] = std::from_chars(
+          argument.data(), argument.data() + argument.size(), nLines);
+      if (eError == std::errc{} && pEnd == argument.data() + argument.size() &&
+          nLines > 0 && !argument.empty() && argument[0] != '+') {
+        line.nHeaderLines = nLines;
+        return true;
+      }
+      error = std::string(texts::kInvalidHeader) + Quote(argument) +
+              std::string(texts::kHeaderLines);
+      return false;
+    }
+    default: return true;
+  }
+}
 
 void Apply(Option eOption, CParse& parse) {
   numeral::CNotation& notation = parse.line.conversion.notation;
@@ -80,6 +170,14 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kApostrophus: parse.bApostrophus = true; break;
     case Option::kHelp: parse.bHelp = true; break;
     case Option::kVersion: parse.bVersion = true; break;
+    case Option::kHeader:  // without an argument
+      parse.bFieldsChosen = true;
+      parse.line.nHeaderLines = 1;
+      break;
+    case Option::kZeroTerminated: parse.line.cTerminator = '\0'; break;
+    case Option::kInvalid:
+    case Option::kField:
+    case Option::kDelimiter: break;  // by ApplyArgument()
   }
 }
 
@@ -91,16 +189,16 @@ bool ShortOption(char cOption, Option& eOption) {
     case 's': eOption = Option::kStrict; return true;
     case 'e': eOption = Option::kExplain; return true;
     case 'h': eOption = Option::kHelp; return true;
+    case 'd': eOption = Option::kDelimiter; return true;
+    case 'z': eOption = Option::kZeroTerminated; return true;
     default: return false;
   }
 }
 
-constexpr std::string_view kTryHelp = "; try 'numeral --help'";
-
 // The long option that `argument` names in full or by an unambiguous
 // prefix; false, with `error` saying why, when it names none or several or
-// gives an option an argument.
-bool LongOption(std::string_view argument, Option& eOption,
+// gives an argument to an option that takes none.
+bool LongOption(std::string_view argument, const CLongOption*& pOption,
                 std::string& error) {
   const std::size_t nEquals = argument.find('=');
   const std::string_view name = argument.substr(0, nEquals);
@@ -119,18 +217,25 @@ bool LongOption(std::string_view argument, Option& eOption,
     candidates.append(" '").append(option.name).push_back('\'');
   }
   if (nMatches == 0) {
-    error = "unknown option " + Quote(argument) + std::string(kTryHelp);
+    error = std::string(texts::kUnknownOption) + Quote(argument) +
+            std::string(texts::kTryHelp);
   } else if (nMatches > 1) {
-    error = "option " + Quote(name) +
-            " is ambiguous; possibilities:" + candidates +
-            std::string(kTryHelp);
-  } else if (nEquals != std::string_view::npos) {
-    error = "option '" + std::string(pMatch->name) + "' takes no argument" +
-            std::string(kTryHelp);
+    error = std::string(texts::kOption) + Quote(name) +
+            std::string(texts::kAmbiguous) + candidates +
+            std::string(texts::kTryHelp);
+  } else if (nEquals != std::string_view::npos &&
+             pMatch->eArgument == Argument::kNone) {
+    error = std::string(texts::kOption) + Quote(pMatch->name) +
+            std::string(texts::kTakesNoArgument) + std::string(texts::kTryHelp);
   } else {
-    eOption = pMatch->eOption;
+    pOption = pMatch;
   }
   return error.empty();
+}
+
+std::string MissingArgument(std::string_view name) {
+  return std::string(texts::kOption) + Quote(name) +
+         std::string(texts::kRequiresArgument) + std::string(texts::kTryHelp);
 }
 
 CCommandLine UsageError(std::string message) {
@@ -155,29 +260,55 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       bOptionsEnded = true;
       continue;
     }
-    Option eOption{};
+    std::string error;
     if (argument.starts_with("--")) {
-      std::string error;
-      if (!LongOption(argument, eOption, error)) return UsageError(error);
-      Apply(eOption, parse);
+      const CLongOption* pOption = nullptr;
+      if (!LongOption(argument, pOption, error)) return UsageError(error);
+      const std::size_t nEquals = argument.find('=');
+      if (nEquals != std::string_view::npos) {
+        if (!ApplyArgument(pOption->eOption, pOption->name,
+                           argument.substr(nEquals + 1), parse, error))
+          return UsageError(error + std::string(texts::kTryHelp));
+      } else if (pOption->eArgument == Argument::kRequired) {
+        if (++i == argc) return UsageError(MissingArgument(pOption->name));
+        if (!ApplyArgument(pOption->eOption, pOption->name, argv[i], parse,
+                           error))
+          return UsageError(error + std::string(texts::kTryHelp));
+      } else {
+        Apply(pOption->eOption, parse);
+      }
       continue;
     }
-    // Bundled short options, -ns.
-    bool bKnown = true;
-    for (const char cOption : argument.substr(1)) {
-      bKnown = bKnown && ShortOption(cOption, eOption);
-      if (bKnown) Apply(eOption, parse);
+    // Bundled short options, -ns; -d takes the rest of the word, or the
+    // next word, as its argument (-d, or -d ,).
+    for (std::size_t j = 1; j < argument.size(); ++j) {
+      Option eOption{};
+      if (!ShortOption(argument[j], eOption))
+        return UsageError(std::string(texts::kUnknownOption) +
+                          Quote(argument) + std::string(texts::kTryHelp));
+      if (eOption != Option::kDelimiter) {
+        Apply(eOption, parse);
+        continue;
+      }
+      std::string_view delimiter = argument.substr(j + 1);
+      if (delimiter.empty()) {
+        if (++i == argc) return UsageError(MissingArgument("-d"));
+        delimiter = argv[i];
+      }
+      if (!ApplyArgument(eOption, "-d", delimiter, parse, error))
+        return UsageError(error + std::string(texts::kTryHelp));
+      break;
     }
-    if (!bKnown)
-      return UsageError("unknown option " + Quote(argument) +
-                        std::string(kTryHelp));
   }
+  if (parse.bFieldsChosen && !parse.line.values.empty())
+    return UsageError(std::string(texts::kFieldsWithValues) +
+                      std::string(texts::kTryHelp));
   if (parse.bToNumber && parse.bToRoman)
-    return UsageError("--to-number and --to-roman cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kDirectionsCombined) +
+                      std::string(texts::kTryHelp));
   if (parse.bVinculum && parse.bApostrophus)
-    return UsageError("--vinculum and --apostrophus cannot be combined" +
-                      std::string(kTryHelp));
+    return UsageError(std::string(texts::kLargeValuesCombined) +
+                      std::string(texts::kTryHelp));
   CCommandLine& line = parse.line;
   if (parse.bToNumber) line.conversion.eDirection = Direction::kToNumber;
   if (parse.bToRoman) line.conversion.eDirection = Direction::kToRoman;

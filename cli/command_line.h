@@ -2,19 +2,34 @@
 #ifndef CLI_COMMAND_LINE_H
 #define CLI_COMMAND_LINE_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
+#include "cli/convert.h"
+#include "cli/field_list.h"
 
 namespace cli {
+
+// What becomes of a word that is refused, as numfmt's --invalid names it.
+enum class Invalid {
+  kAbort,   // stop there, with status 1
+  kFail,    // write it back unchanged, say why, and end with status 1
+  kWarn,    // the same, with status 0
+  kIgnore,  // write it back unchanged, silently, with status 0
+};
 
 struct CCommandLine {
   enum class Action { kConvert, kHelp, kVersion, kUsageError };
   Action eAction = Action::kConvert;
   CConversion conversion;
-  bool bExplain = false;            // a block for each word, not its answer
+  bool bExplain = false;  // a block for each word, not its answer
+  Invalid eInvalid = Invalid::kFail;
+  CFieldList fields;              // the fields converted in each line
+  std::string delimiter;          // one character; empty: fields are words
+  std::uint64_t nHeaderLines = 0;  // written unconverted
+  char cTerminator = '\n';        // what ends a line: '\0' with -z
   std::vector<std::string> values;  // none: read standard input
   std::string error;                // for kUsageError: what is wrong
 };
@@ -22,8 +37,10 @@ struct CCommandLine {
 // Options may stand anywhere before "--", short ones may be bundled (-ns),
 // and long ones abbreviated to any unambiguous prefix (--vinc). A lone '-'
 // is a value (never standard input), and so is an argument of '-' followed
-// by a digit, a numeral letter, N or a byte beyond ASCII (-15, -XV, -l,
-// -N, -Ⅻ).
+// by a digit, a numeral letter but d, N or a byte beyond ASCII (-15, -XV,
+// -l, -N, -Ⅻ). An option's argument follows '=' or is the next word
+// (--field=2, --field 2, -d, and -d ,), but --header's, which is optional,
+// only follows '='.
 [[nodiscard]] CCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Every long option that ParseCommandLine() knows, "--" included in each

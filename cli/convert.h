@@ -1,11 +1,11 @@
-// What `numeral` does with one token: the direction is chosen by the
-// token's form or by an option, the value is read and written by the
-// notation functions of the library, and a token that cannot be converted
-// gets a message that names it.
+// What `numeral` does with one word: the direction is chosen by the word's
+// form or by an option, the value is read by the notation functions of the
+// library (or, for an integer, by cli/integer.h), and a word that cannot
+// be converted gets a message that names it (cli/messages.h). How the
+// answer is written is cli/answer.h.
 #ifndef CLI_CONVERT_H
 #define CLI_CONVERT_H
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +35,16 @@ struct CAnswer {
   bool bNumeral = false;
 };
 
+// numeral writes 0 as N, for nulla, in every notation, and reads N and n
+// as 0 when they are the whole word: the empty text that the library and
+// CTessel give 0 would be an empty line, which holds no word and so cannot
+// be read back. Everything that writes, reads or names the zero numeral
+// asks these two.
+[[nodiscard]] constexpr std::string_view ZeroNumeral(
+    numeral::LetterCase eCase) {
+  return eCase == numeral::LetterCase::kLower ? "n" : "N";
+}
+
 // True for N and n, the numeral 0 when it is the whole token.
 [[nodiscard]] bool IsZeroNumeral(std::string_view text);
 
@@ -46,34 +56,6 @@ struct CAnswer {
 [[nodiscard]] bool Convert(std::string_view token,
                            const CConversion& conversion, CAnswer& answer,
                            std::string& error);
-
-// The answer's line: AnswerRoom() bytes are enough for WriteAnswer(), which
-// writes the text (N for the numeral 0) and a line end at `pOut` and
-// returns the end; the rest of the room may be overwritten. AnswerRoom()
-// is exact for the text; AnswerRoomBound(), at least as large, is the
-// quick one for the output buffer.
-[[nodiscard]] std::size_t AnswerRoom(const CAnswer& answer,
-                                     const numeral::CNotation& notation);
-[[nodiscard]] std::size_t AnswerRoomBound(const CAnswer& answer,
-                                          const numeral::CNotation& notation);
-char* WriteAnswer(const CAnswer& answer, const numeral::CNotation& notation,
-                  char* pOut);
-
-// The token as a message shows it, in single quotes: valid, printable UTF-8
-// as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as
-// \xNN; every other code point of the general categories Cc, Cf, Zl, Zp
-// and Zs but the space U+0020, and those with the property Bidi_Control or
-// Default_Ignorable_Code_Point, as \uXXXX, or \UXXXXXXXX above U+FFFF. A
-// token of more than 32 characters is cut after the 32nd, never inside
-// one, and followed by "...".
-[[nodiscard]] std::string Quote(std::string_view token);
-
-// `text` as Quote() shows it, whole and without the quotes: for output that
-// echoes a part of a token.
-[[nodiscard]] std::string Escape(std::string_view text);
-
-// The version of Unicode whose data files give the set that Quote() escapes.
-inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
 
 }  // namespace cli
 

@@ -3,14 +3,8 @@
 // scratch and out with one copy, without a branch on how many there are.
 // The number of digits of the benchmark's values is as good as random from
 // one word to the next, and the loops of the plain ways mispredict their
-// ends once a word. Without the reading numeral took 1.13 times as long on
-// the integers of BM_Filter_Numeral_ToVinculum (2.51 mispredicted branches
-// a word instead of 1.95 under callgrind), and 1.01 on the integers of
-// BM_Filter_Numeral_ToRoman, of four digits at most; without the writing,
-// std::to_chars, 1.03 times on the texts of BM_Filter_Numeral_FromVinculum
-// (6.36 mispredicted branches a word instead of 4.88) and 1.02 on the
-// numerals of BM_Filter_Numeral_ToNumber (medians of 21 paired runs of the
-// whole program, one session).
+// ends once a word (bench/README.md, "Digits eight at a time" and "Digits
+// by pairs").
 //
 // Words are put together in little-endian order on every platform, so that
 // the arithmetic on their bytes is the same on a big-endian machine.
@@ -24,21 +18,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "little_endian.h"
+#include "numeral/src/byte_loads.h"
 
 namespace cli {
-
-// The bytes of `text` (1 to 8 of them) as a word, the first in the lowest
-// place and zero bytes above the last, read without reaching past its end.
-inline std::uint64_t LowBytes(std::string_view text) noexcept {
-  const char* const p = text.data();
-  const std::size_t n = text.size();
-  if (n == 8) return LittleEndian<8>(p);
-  if (n >= 4)
-    return LittleEndian<4>(p) | LittleEndian<4>(p + n - 4) << (8 * (n - 4));
-  return LittleEndian<1>(p) | LittleEndian<1>(p + n / 2) << (8 * (n / 2)) |
-         LittleEndian<1>(p + n - 1) << (8 * (n - 1));
-}
 
 // The value of `digits`, 1 to 8 bytes, when every one is a decimal digit:
 // true and `nValue`; false otherwise.
@@ -50,7 +32,8 @@ inline bool ReadDigits(std::string_view digits,
       n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
   // Each digit's byte becomes its value; any other byte gets a high nibble,
   // or a low one above 9, which the 6 added carries into the high nibble.
-  std::uint64_t w = LowBytes(digits) ^ (0x30 * kOnes & nMask);
+  std::uint64_t w =
+      numeral_detail::LowBytes(digits.data(), n) ^ (0x30 * kOnes & nMask);
   if (((w | (w + 6 * kOnes)) & 0xF0 * kOnes) != 0) return false;
   // The first digit in the highest place of eight, zeros before it; then
   // pairs, fours and the eight combined.

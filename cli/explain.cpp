@@ -1,4 +1,4 @@
-#include "explain.h"
+#include "cli/explain.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/answer.h"
+#include "cli/messages.h"
 #include "numeral/notation.h"
 
 namespace cli {
@@ -123,17 +125,18 @@ std::int64_t ValueOf(std::string_view character) {
 }
 
 // True when `character`, without bars, is what the writer writes for the
-// one letter `nLetter` in some letters and case (X, x, Ⅹ or ⅹ for 10), so
-// that it needs no word on what it stands for; false for 5, Ⅻ, ↀ or ↂ.
+// one letter `nLetter` in some letter set (X, x, Ⅹ or ⅹ for 10), so that it
+// needs no word on what it stands for; false for 5, Ⅻ, ↀ or ↂ. The letter
+// sets are those of the notations with repeated M, whose thousands are
+// letters (with the apostrophus 5000 would be ↁ).
 bool IsPlainLetter(std::string_view character, std::int64_t nLetter) {
-  for (const numeral::Letters eLetters :
-       {numeral::Letters::kAscii, numeral::Letters::kUnicode})
-    for (const numeral::LetterCase eCase :
-         {numeral::LetterCase::kUpper, numeral::LetterCase::kLower})
-      if (numeral::NumeralText(static_cast<std::int32_t>(nLetter),
-                               CNotation{eLetters, eCase}) == character)
-        return true;
-  return false;
+  const auto notations = numeral::Notations();
+  return std::any_of(
+      notations.begin(), notations.end(), [&](const CNotation& notation) {
+        return notation.eLarge == numeral::LargeValues::kRepeatedM &&
+               numeral::NumeralText(static_cast<std::int32_t>(nLetter),
+                                    notation) == character;
+      });
 }
 
 // What a character with its bars stands for, where a person cannot see it:
@@ -243,30 +246,24 @@ void AppendPieces(const CAnswer& answer, const CNotation& notation,
 }
 
 // The notation of the form `eForm` in which the writer writes exactly
-// `token` for `nValue`, when there is one: the same notations as
-// IsStandardNumeral() compares with, walked piece by piece.
+// `token` for `nValue`, when there is one: the library's notations of that
+// form, as IsStandardNumeral() compares with them, walked piece by piece.
 std::optional<CNotation> WritingNotation(std::string_view token,
                                          std::int32_t nValue,
                                          numeral::Form eForm) {
-  for (const numeral::Letters eLetters :
-       {numeral::Letters::kAscii, numeral::Letters::kUnicode})
-    for (const numeral::LetterCase eCase :
-         {numeral::LetterCase::kUpper, numeral::LetterCase::kLower})
-      for (const numeral::LargeValues eLarge :
-           {numeral::LargeValues::kRepeatedM, numeral::LargeValues::kVinculum,
-            numeral::LargeValues::kApostrophus}) {
-        const CNotation notation{eLetters, eCase, eLarge, eForm};
-        std::string_view rest = token;
-        bool bSame = true;
-        numeral::ExplainWriting(
-            nValue, notation, [&rest, &bSame](const CWritingStep& step) {
-              for (std::size_t i = 0; bSame && i < step.nTimes; ++i) {
-                bSame = rest.starts_with(step.text);
-                if (bSame) rest.remove_prefix(step.text.size());
-              }
-            });
-        if (bSame && rest.empty()) return notation;
-      }
+  for (const CNotation& notation : numeral::Notations()) {
+    if (notation.eForm != eForm) continue;
+    std::string_view rest = token;
+    bool bSame = true;
+    numeral::ExplainWriting(
+        nValue, notation, [&rest, &bSame](const CWritingStep& step) {
+          for (std::size_t i = 0; bSame && i < step.nTimes; ++i) {
+            bSame = rest.starts_with(step.text);
+            if (bSame) rest.remove_prefix(step.text.size());
+          }
+        });
+    if (bSame && rest.empty()) return notation;
+  }
   return std::nullopt;
 }
 

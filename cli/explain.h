@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert.h"
+#include "cli/convert.h"
 
 namespace cli {
 

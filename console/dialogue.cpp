@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "console/dialogue.h"
 
 #include <istream>
 #include <optional>
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "fd_streams.h"
+#include "console/texts.h"
+#include "io/fd_streams.h"
 #include "numeral/notation.h"  // kNoNumeral, the one value without a numeral
 #include "numeral/tessel.h"
-#include "texts.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <cstddef>
 #include <ostream>
 
-#include "dialogue.h"
-#include "fd_streams.h"
-#include "self_test.h"
+#include "console/dialogue.h"
+#include "console/self_test.h"
+#include "io/fd_streams.h"
+#include "io/report_error.h"
+#include "io/system.h"
 
 int main() {
   // The console through buffers of the program's own, which keep the reason

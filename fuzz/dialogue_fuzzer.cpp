@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue.h"
-#include "fuzz_check.h"
-#include "self_test.h"
-#include "texts.h"
+#include "console/dialogue.h"
+#include "console/self_test.h"
+#include "console/texts.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,

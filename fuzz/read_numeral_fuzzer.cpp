@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/tessel.h"
 #include "support/plain_numerals.h"
 

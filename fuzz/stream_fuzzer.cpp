@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/tessel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,

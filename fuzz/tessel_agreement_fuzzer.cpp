@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
 #include "numeral/tessel.h"
 

@@ -1,23 +1,11 @@
-// The buffers and the error lines, the same on every system; they reach the
-// system only through ReadSome and WriteAll.
-#include "fd_streams.h"
+// The buffers, the same on every system.
+#include "io/fd_streams.h"
 
 #include <cerrno>
-#include <cstring>
-#include <string>
+
+#include "io/system.h"
 
 namespace io {
-
-void ReportError(std::string_view program, std::string_view message) {
-  std::string line(program);
-  line.append(": ").append(message).push_back('\n');
-  // Nothing is left to tell if standard error fails as well.
-  static_cast<void>(WriteAll(kStandardError, line.data(), line.size()));
-}
-
-void ReportError(std::string_view program, std::string_view what, int nError) {
-  ReportError(program, std::string(what) + ": " + std::strerror(nError));
-}
 
 CFdOutputBuffer::CFdOutputBuffer(int nFd, std::size_t nCapacity)
     : nFd_(nFd),

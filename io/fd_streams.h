@@ -6,20 +6,13 @@
 // talk to their standard input and output through these buffers instead.
 //
 // Neither buffer owns its descriptor; it is neither opened nor closed here.
-// CStandardStreams, Utf8Arguments, ReadSome, InputReady and WriteAll are
-// what differs between systems: each has one definition in
-// fd_streams_posix.cpp and one in fd_streams_windows.cpp, of which CMake
-// builds the one for the target.
+// They reach the system only through ReadSome and WriteAll (io/system.h).
 #ifndef IO_FD_STREAMS_H
 #define IO_FD_STREAMS_H
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <streambuf>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace io {
 
@@ -92,60 +85,6 @@ class CFdInputBuffer final : public CInputBuffer {
   std::unique_ptr<char[]> buffer_;
   std::size_t nCapacity_;
 };
-
-// The descriptors of standard input, output and error, on every platform.
-inline constexpr int kStandardInput = 0;
-inline constexpr int kStandardOutput = 1;
-inline constexpr int kStandardError = 2;
-
-// The standard streams as the programs need them, for as long as the object
-// lives: the same bytes on every platform. On Windows the three descriptors
-// are put in binary mode, so that no LF becomes CR LF; elsewhere there is
-// nothing to do. (A Windows console needs no set-up: ReadSome and WriteAll
-// speak UTF-16 to it, so its code pages are left as they are.)
-class CStandardStreams {
- public:
-  CStandardStreams();
-  CStandardStreams(const CStandardStreams&) = delete;
-  CStandardStreams& operator=(const CStandardStreams&) = delete;
-};
-
-// The program's arguments in UTF-8, argv[0] first. On Windows `argv` holds
-// them in the ANSI code page, where a numeral such as Ⅻ becomes '?', so
-// they are taken from the wide command line instead, and nothing is
-// returned when the system cannot split it (CommandLineToArgvW fails);
-// elsewhere they are `argv` as it is.
-[[nodiscard]] std::optional<std::vector<std::string>> Utf8Arguments(
-    int argc, const char* const* argv);
-
-// Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
-// interrupts the read: the byte count, 0 at the end of input, or -1 with
-// errno set. A Windows console is read with ReadConsoleW and its UTF-16
-// handed out as UTF-8; a line that begins with Ctrl-Z ends its input, as
-// it does for ReadFile.
-[[nodiscard]] long ReadSome(int nFd, char* pBuffer, std::size_t nSize);
-
-// True when the system confirms that a read of `nFd` would not wait: input
-// is there, the input has ended, or (poll(2)) the descriptor is in error,
-// which the read then reports. A file is always ready; a pipe or a terminal
-// is not while its writer pauses. Where the system gives no such answer it
-// is false, so that the caller writes out its answers before a read that
-// may wait: a failed poll or peek, a Windows console (a line at a time), a
-// socket or a handle of unknown type (wait_rule.h).
-[[nodiscard]] bool InputReady(int nFd);
-
-// Writes all `nSize` bytes, retrying after interruptions and partial writes;
-// false, with errno set, when a write fails. A Windows console is written
-// with WriteConsoleW, the UTF-8 turned into UTF-16; a character that the
-// bytes cut in two is finished by the next call.
-[[nodiscard]] bool WriteAll(int nFd, const char* pData, std::size_t nSize);
-
-// Writes "PROGRAM: MESSAGE" and a line end to standard error in one write.
-void ReportError(std::string_view program, std::string_view message);
-
-// Writes "PROGRAM: WHAT: REASON" in the same way, REASON being the system's
-// text for `nError` (strerror).
-void ReportError(std::string_view program, std::string_view what, int nError);
 
 }  // namespace io
 

@@ -1,4 +1,4 @@
-#include "wait_rule.h"
+#include "io/wait_rule.h"
 
 namespace io {
 

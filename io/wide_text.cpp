@@ -1,4 +1,4 @@
-#include "wide_text.h"
+#include "io/wide_text.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,14 +3,15 @@
 #
 #   cmake -DPROGRAM=<program> -DWORK=<scratch dir>
 #         [-DARGS=<file, one argument a line>]
-#         [-DINPUT=<file>|closed|directory|endless:<line>]
+#         [-DINPUT=<file>|closed|directory|endless:<line>|piped:<file>]
 #         [-DOUTPUT=captured|full|closed|early-reader] [-DIGNORE_SIGPIPE=ON]
 #         [-DPREFIX=<file>] [-DEXPECTED=<file>] [-DEXPECTED_ERR=<file>]
 #         [-DEXPECTED_STATUS=<n>] [-DLAUNCHER=<tool;args>] [-DANY_REASON=ON]
 #         -P RunGolden.cmake
 #
-# Standard input is a file (default /dev/null), closed, a directory, or
-# `endless:LINE`, the line repeated for ever (yes LINE). Standard output is
+# Standard input is a file (default /dev/null), closed, a directory,
+# `endless:LINE`, the line repeated for ever (yes LINE), or `piped:FILE`,
+# the file through a pipe (cat FILE |). Standard output is
 # captured and must be PREFIX followed by EXPECTED; or it is /dev/full,
 # closed, or a pipe whose reader leaves after 64 bytes, and is then not
 # compared. Standard error must equal EXPECTED_ERR (empty when not given) and
@@ -58,6 +59,17 @@ function(expand_repeats var)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# uses_repeats(<var> <file>): whether the file holds a {C*N}. (file(STRINGS)
+# would not see one of a character beyond ASCII.)
+function(uses_repeats var file)
+  file(READ "${file}" text)
+  if(text MATCHES "{[^*{}]+\\*[0-9]+}")
+    set(${var} TRUE PARENT_SCOPE)
+  else()
+    set(${var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # read_golden(<var> <file>): the file's expanded text, empty for no file.
 function(read_golden var file)
   set(text "")
@@ -93,7 +105,12 @@ elseif(INPUT MATCHES "^endless:(.*)$")
   set(in_redirect "")
   set(INPUT "${CMAKE_MATCH_1}")
 else()
-  file(STRINGS "${INPUT}" repeats REGEX "{[^*{}]+\\*[0-9]+}")
+  if(INPUT MATCHES "^piped:(.*)$")
+    set(feeder "cat \"$in\" | ")
+    set(in_redirect "")
+    set(INPUT "${CMAKE_MATCH_1}")
+  endif()
+  uses_repeats(repeats "${INPUT}")
   if(repeats)
     read_golden(input "${INPUT}")
     file(WRITE "${WORK}/stdin" "${input}")
@@ -152,9 +169,12 @@ if(DEFINED ENV{ROMAN_UPDATE_GOLDEN})
     list(GET pair 0 file_var)
     list(GET pair 1 text_var)
     if(${file_var})
-      file(STRINGS "${${file_var}}" repeats REGEX "{[^*{}]+\\*[0-9]+}")
+      uses_repeats(repeats "${${file_var}}")
       if(repeats)
         message(STATUS "kept ${${file_var}}: it uses {C*N}")
+      elseif(file_var STREQUAL "EXPECTED" AND prefix STREQUAL "")
+        # Copied, not read: file(READ) drops the CR of a CR LF.
+        file(COPY_FILE "${WORK}/stdout" "${EXPECTED}")
       else()
         file(WRITE "${${file_var}}" "${${text_var}}")
       endif()
@@ -179,8 +199,17 @@ if(NOT stderr STREQUAL expected_err)
     "${expected_err}\n")
 endif()
 if(OUTPUT STREQUAL "captured")
-  read_golden(expected "${EXPECTED}")
-  file(WRITE "${WORK}/expected" "${prefix}${expected}")
+  set(repeats FALSE)
+  if(EXPECTED)
+    uses_repeats(repeats "${EXPECTED}")
+  endif()
+  if(EXPECTED AND NOT repeats AND prefix STREQUAL "")
+    # Copied, not read: file(READ) drops the CR of a CR LF.
+    file(COPY_FILE "${EXPECTED}" "${WORK}/expected")
+  else()
+    read_golden(expected "${EXPECTED}")
+    file(WRITE "${WORK}/expected" "${prefix}${expected}")
+  endif()
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/expected" "${WORK}/stdout"
     RESULT_VARIABLE differs)

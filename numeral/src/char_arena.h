@@ -41,10 +41,8 @@ class CCharArena {
   // A heap chunk: this header, then its bytes. Each is twice the size of
   // the one before, so two million M take a dozen chunks. Plain operator
   // new rather than std::pmr::monotonic_buffer_resource, which libc++ 14
-  // and older macOS lack: BM_WriteLarge_CTessel/131072 took 0.536, 0.621
-  // and 0.726 ms against the resource's 0.700, 0.704 and 0.785, and
-  // BM_Write_CTessel (the buffer alone) 254, 239 and 251 us against 250,
-  // 253 and 245 (pairs of medians of five, back to back on one CPU).
+  // and older macOS lack, and which was no faster (bench/README.md, "The
+  // writer's arena").
   struct CChunk {
     CChunk* pPrevious;
   };

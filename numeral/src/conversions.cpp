@@ -5,17 +5,16 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <limits>
 #include <list>
 
-#include "char_arena.h"
-#include "letters.h"
-#include "right_to_left.h"
+#include "numeral/src/char_arena.h"
+#include "numeral/src/letters.h"
+#include "numeral/src/right_to_left.h"
 
 namespace {
 
-constexpr std::int32_t kMinValue = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMaxValue = std::numeric_limits<std::int32_t>::max();
+using numeral_detail::kMaxValue;
+using numeral_detail::kMinValue;
 
 // Kept out of line so that the lookups that call it stay small enough to be
 // inlined into the reading loop.
@@ -49,9 +48,9 @@ void AppendNumeral(std::int32_t nArabic, CharList& listRomanCharacters) {
     char cRomanChar = CTessel::ArabicToRomanChar(b);
     if (a >= b) {
       // q = a / b copies of b's character, leaving a mod b. The copies are
-      // counted out by subtraction rather than divided: BM_Write_CTessel took
-      // 5.09 times BM_Write_Plain with the division and 4.15 times without
-      // (medians of five runs, one session).
+      // counted out by subtraction rather than divided, for q is small and
+      // a division costs more than the few subtractions (bench/README.md,
+      // "The class's writer").
       do {
         listRomanCharacters.insert(Positive, cRomanChar);
         a -= b;
@@ -154,8 +153,8 @@ std::int32_t CTessel::RomanToArabic(const char* szText) {
 }
 
 // Flattened, so that the list's insertions and the arena's allocations are
-// inlined here: BM_Write_CTessel took 4.86 times BM_Write_Plain without it
-// and 4.15 times with it (medians of five runs, one session).
+// inlined here rather than called a character at a time (bench/README.md,
+// "The class's writer").
 [[gnu::flatten]] const char* CTessel::ArabicToRoman(std::int32_t nArabic) {
   if (nArabic == kMinValue) ThrowBadRomanInput();
   // A list of characters and a fresh buffer per call, on purpose: not a

@@ -5,26 +5,25 @@
 // takes a pass from the left that finds the first offending character, for
 // the message, and then the general pass from the right goes on where the
 // first one stopped.
+#include "numeral/src/notation_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 
-#include "letters.h"
-#include "number_forms.h"
 #include "numeral/notation.h"
-#include "reading_bound.h"
-#include "reading_explainer.h"
-#include "right_to_left.h"
-#include "standard_numerals.h"
+#include "numeral/src/letters.h"
+#include "numeral/src/number_forms.h"
+#include "numeral/src/reading_explainer.h"
+#include "numeral/src/right_to_left.h"
+#include "numeral/src/standard_numerals.h"
 
 namespace numeral {
 namespace {
 
+using numeral_detail::kMaxValue;
+using numeral_detail::kMinValue;
 using numeral_detail::kMostLetters;
-
-constexpr std::int64_t kMaxValue = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kMinValue = std::numeric_limits<std::int32_t>::min();
 
 // A character's letter values: one for a letter, several for a ligature.
 struct CLetterRun {
@@ -155,9 +154,8 @@ CReading FirstError(const unsigned char* pBegin, const unsigned char* pFirst,
 }
 
 // The steps of ReadNumeral(), which nobody sees: every call compiles to
-// nothing, so that ReadNumeral() runs the instructions it ran before the
-// reading had steps (the same count under callgrind on the numerals of
-// BM_Read_Notation_Standard).
+// nothing, so that ReadNumeral() runs the instructions it would run if the
+// reading had no steps.
 struct CNoSteps {
   static constexpr bool kExplains = false;
   void Letter(const numeral_detail::CTakenLetter& /*letter*/) {}
@@ -209,22 +207,19 @@ std::int64_t WithBar(std::int64_t nFactor, std::int64_t nBar) {
 }
 
 // One pass from the right over a text of ASCII letters and bars, all that
-// ASCII and the vinculum write. A bar is a lead byte and a second one,
+// ASCII and the vinculum write, rather than the pass from the left that
+// looks for an error and the general pass after it (bench/README.md, "One
+// pass for letters and bars"). A bar is a lead byte and a second one,
 // which cannot be the second byte of anything else, so walking back meets
-// the same characters as walking forward. With it numeral took 0.73 times
-// as long as with the two passes on the texts of
-// BM_Filter_Numeral_FromVinculum, and 0.79 times on the numerals of
-// BM_Filter_Numeral_ToNumber (medians of 21 paired runs of the whole
-// program, one session).
-// False at the first byte that is neither, or at a bar with no letter
-// before it, with `pEnd` moved back to the end of the part left to the
-// other passes, whose reading goes on from there. That end goes back
-// through `pEnd` rather than as the result, which took ReadNumeral() a
-// register more: 0.45 per cent more instructions under callgrind on the
-// numerals of BM_Read_Notation_Standard, and none this way.
+// the same characters as walking forward.
+// Returns `pFirst` when the whole text is read; at the first byte that is
+// neither, or at a bar with no letter before it, it stops and returns the
+// end of the part left to the other passes, whose reading goes on from
+// there.
 template <class TSteps>
-bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char*& pEnd,
-                        CLetterValues<TSteps>& values) {
+const unsigned char* ReadLettersAndBars(const unsigned char* pFirst,
+                                        const unsigned char* pEnd,
+                                        CLetterValues<TSteps>& values) {
   for (const unsigned char* p = pEnd; p != pFirst;) {
     const unsigned char* const pAfter = p;
     std::int32_t v = numeral_detail::kCharValues[*--p];
@@ -236,18 +231,15 @@ bool ReadLettersAndBars(const unsigned char* pFirst, const unsigned char*& pEnd,
     std::int64_t nFactor = 1;
     do {
       const std::int64_t nBar = kBarFactorBySecondByte[*p];
-      if (nBar == 0 || p - pFirst < 2 ||
-          p[-1] != numeral_detail::kBarLeadByte) {
-        pEnd = pAfter;
-        return false;
-      }
+      if (nBar == 0 || p - pFirst < 2 || p[-1] != numeral_detail::kBarLeadByte)
+        return pAfter;
       nFactor = WithBar(nFactor, nBar);
       p -= 2;
       v = numeral_detail::kCharValues[*p];
     } while (v == 0);
     values.Letter(v, nFactor, p, pAfter);
   }
-  return true;
+  return pFirst;
 }
 
 // Goes on from the right with the part [pFirst, pEnd) of a text that
@@ -305,8 +297,9 @@ CReading ReadText(std::string_view text, TSteps& steps) {
     if (!reading.Ok()) return reading;
   }
   CLetterValues<TSteps> values(steps);
-  if (const unsigned char* pRest = pEnd;
-      !ReadLettersAndBars(pFirst, pRest, values)) {
+  if (const unsigned char* const pRest =
+          ReadLettersAndBars(pFirst, pEnd, values);
+      pRest != pFirst) {
     reading = FirstError(pBegin, pFirst, pEnd);
     if (!reading.Ok()) return reading;
     ReadValidText(pFirst, pRest, values);
@@ -325,12 +318,10 @@ CReading ReadText(std::string_view text, TSteps& steps) {
 }  // namespace
 
 CReading ReadNumeral(std::string_view text) noexcept {
-  // A standard numeral of 1 to 3999 in ASCII letters is looked up whole;
-  // any other text is read as below. Without it numeral took 1.19 times as
-  // long on the numerals of BM_Filter_Numeral_ToNumber (medians of 21
-  // paired runs of the whole program, one session; 484 instructions and
-  // 1.62 mispredicted branches a word instead of 338 and 1.09 under
-  // callgrind).
+  // A standard numeral of 1 to 3999 in ASCII letters is looked up whole,
+  // one hash and one comparison instead of a walk over its letters
+  // (bench/README.md, "The standard numerals' table"); any other text is
+  // read as below.
   if (const std::int32_t nStandard = numeral_detail::ReadStandard(text)) {
     CReading standard;
     standard.nValue = nStandard;
@@ -343,6 +334,14 @@ CReading ReadNumeral(std::string_view text) noexcept {
 CReading ExplainReading(std::string_view text, CVisitor<CReadingStep> visitor) {
   numeral_detail::CReadingExplainer steps(text, visitor);
   return ReadText(text, steps);
+}
+
+CSign ReadSign(std::string_view text) noexcept {
+  constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212 in UTF-8
+  if (text.starts_with('-') || text.starts_with('+'))
+    return {text[0] == '-', 1};
+  if (text.starts_with(kMinusSign)) return {true, kMinusSign.size()};
+  return {};
 }
 
 CCharacter FirstCharacter(std::string_view text) noexcept {

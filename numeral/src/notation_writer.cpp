@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "numeral/notation.h"
-#include "standard_numerals.h"
-#include "writing_tables.h"
+#include "numeral/scratch_writer.h"
+#include "numeral/src/notation_table.h"
+#include "numeral/src/standard_numerals.h"
+#include "numeral/src/writing_tables.h"
 
 namespace numeral {
 namespace {
@@ -81,6 +84,19 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
   return sink;
 }
 
+// The walk of a positive value in the tables of the notation's form, the
+// form found by its entry in the table of forms, the i-th and after.
+template <std::size_t i = 0, class Sink>
+Sink WalkInForm(std::int32_t n, const CNotation& notation, Sink sink) {
+  constexpr Form eForm = numeral_detail::kForms[i].eForm;
+  if constexpr (i + 1 < numeral_detail::kForms.size()) {
+    if (notation.eForm != eForm) return WalkInForm<i + 1>(n, notation, sink);
+  }
+  return WalkPlaces(
+      numeral_detail::kTables<eForm>[numeral_detail::LetterSetIndex(notation)],
+      n, notation.eLarge, sink);
+}
+
 // The walk in the notation's letter set and form, after the sign.
 template <class Sink>
 Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
@@ -89,12 +105,7 @@ Sink WalkNumeral(std::int32_t nValue, const CNotation& notation, Sink sink) {
     sink.Put(numeral_detail::kMinus, CPlace{});
     nValue = -nValue;
   }
-  const std::size_t nSet = numeral_detail::LetterSet(notation);
-  if (notation.eForm == Form::kAdditive)
-    return WalkPlaces(numeral_detail::kAdditiveTables[nSet], nValue,
-                      notation.eLarge, sink);
-  return WalkPlaces(numeral_detail::kSubtractiveTables[nSet], nValue,
-                    notation.eLarge, sink);
+  return WalkInForm(nValue, notation, sink);
 }
 
 struct CSizeSink {
@@ -110,10 +121,9 @@ struct CSizeSink {
 };
 
 // Writes `nTimes` copies of `character` at `p`, exactly; returns the end.
-// The copies double until they fill the run, so two million M take a few
-// dozen calls of memcpy: BM_WriteLargest_RepeatedM took 116 us with them
-// and 12,319 us with one copy a character (medians of three runs, one
-// session).
+// The copies double until they fill the run, each copying all that is
+// written so far, so two million M take a few dozen calls of memcpy rather
+// than two million (bench/README.md, "Repeated characters by doubling").
 char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   if (nTimes == 0) return p;
   const std::size_t nTotal = character.nSize * nTimes;
@@ -126,22 +136,27 @@ char* RepeatAt(char* p, const CUtf8& character, std::size_t nTimes) {
   return p + nTotal;
 }
 
+// The largest room of a piece in any form.
+constexpr std::size_t kLargestRoom = [] {
+  std::size_t nLargest = 0;
+  for (const numeral_detail::CFormRule& form : numeral_detail::kForms)
+    nLargest = std::max(nLargest, numeral_detail::RoomOf(form.eForm));
+  return nLargest;
+}();
+
 // NumeralRoomBound() holds for every walk: it puts at most a minus and
 // three values below 4000 of four pieces each, copies the scratch beyond
 // the last, and repeats a character of at most three bytes at most once a
 // thousand (M) or a hundred thousand (the apostrophus).
-static_assert(13 * numeral_detail::kAdditiveRoom + kNumeralScratch <=
-              kNumeralRoomBoundBase);
+static_assert(13 * kLargestRoom + kNumeralScratch <= kNumeralRoomBoundBase);
 
 // Writes into a room of NumeralRoom() bytes. Each piece is copied whole,
-// 32 bytes for the subtractive form, as two fixed moves rather than a
-// memcpy call of its own size: numeral took 0.64 times as long on the
-// million integers of BM_Filter_Numeral_ToRoman, and 0.50 times with
-// --vinculum on those of BM_Filter_Numeral_ToVinculum (medians of 21 paired
-// runs of the whole program, one session). A piece starts at most at the
-// text's end, so the copies reach at most kNumeralScratch bytes beyond it.
-static_assert(numeral_detail::kSubtractiveRoom <= kNumeralScratch &&
-              numeral_detail::kAdditiveRoom == kNumeralScratch);
+// its table entry of a fixed size (32 bytes for the subtractive form), as
+// a few fixed moves rather than a memcpy call of the piece's own size,
+// which would branch on the size (bench/README.md, "Whole table pieces").
+// A piece starts at most at the text's end, so the copies reach at most
+// kNumeralScratch bytes beyond it.
+static_assert(kLargestRoom <= kNumeralScratch);
 struct CWriteSink {
   char* p;
   template <std::size_t kRoom>
@@ -264,22 +279,11 @@ class CExplainSink {
   CVisitor<CWritingStep> visitor_;
 };
 
-// Every notation of one form that IsStandardNumeral() accepts.
-constexpr std::array<CNotation, 12> AllNotations(Form eForm) {
-  std::array<CNotation, 12> notations{};
-  std::size_t i = 0;
-  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
-    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
-      for (const LargeValues eLarge :
-           {LargeValues::kRepeatedM, LargeValues::kVinculum,
-            LargeValues::kApostrophus})
-        notations[i++] = {eLetters, eCase, eLarge, eForm};
-  return notations;
-}
-constexpr std::array<std::array<CNotation, 12>, 2> kAllNotations = {
-    AllNotations(Form::kSubtractive), AllNotations(Form::kAdditive)};
-
 }  // namespace
+
+std::span<const CNotation> Notations() noexcept {
+  return numeral_detail::kNotations;
+}
 
 std::to_chars_result WriteNumeral(char* pFirst, char* pLast,
                                   std::int32_t nValue,
@@ -303,14 +307,11 @@ std::size_t NumeralRoom(std::int32_t nValue,
 
 char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
                    char* pOut) noexcept {
-  // The standard numerals 1 to 3999 in ASCII letters, whole from a table;
-  // every other value and notation takes the walk. Without it numeral took
-  // 1.11 times as long on the integers of BM_Filter_Numeral_ToRoman
-  // (medians of 21 paired runs of the whole program, one session; 340
-  // instructions a word instead of 279 under callgrind).
-  if (notation.eLetters == Letters::kAscii &&
-      notation.eForm == Form::kSubtractive && nValue > 0 &&
-      nValue < numeral_detail::kStandardEnd)
+  // The standard numerals 1 to 3999 in ASCII letters, whole from a table
+  // with one copy, rather than four pieces of the walk (bench/README.md,
+  // "The standard numerals' table"); every other value and notation takes
+  // the walk.
+  if (numeral_detail::InStandardTable(nValue, notation))
     return numeral_detail::WriteStandard(
         nValue, notation.eCase == LetterCase::kLower, pOut);
   return WalkNumeral(nValue, notation, CWriteSink{pOut}).p;
@@ -328,9 +329,10 @@ std::string NumeralText(std::int32_t nValue, const CNotation& notation) {
 bool IsStandardNumeral(std::string_view text, std::int32_t nValue,
                        Form eForm) noexcept {
   if (nValue == kNoNumeral) return false;
-  const auto& notations = kAllNotations[static_cast<std::size_t>(eForm)];
-  return std::any_of(notations.begin(), notations.end(),
+  return std::any_of(numeral_detail::kNotations.begin(),
+                     numeral_detail::kNotations.end(),
                      [&](const CNotation& notation) {
+                       if (notation.eForm != eForm) return false;
                        const CCompareSink compared =
                            WalkNumeral(nValue, notation, CCompareSink{text});
                        return compared.bSame && compared.rest.empty();

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "letters.h"
+#include "numeral/src/letters.h"
 
 namespace numeral_detail {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "letters.h"
-#include "number_forms.h"
 #include "numeral/notation.h"
+#include "numeral/src/letters.h"
+#include "numeral/src/number_forms.h"
 
 namespace numeral_detail {
 

@@ -1,26 +1,31 @@
 // The reading rule of CTessel, shared by its reader and the notation
 // reader: the character values are taken from the last to the first; a value
 // smaller than the one to its right is subtracted, a larger one added, and an
-// equal one subtracted or added as its right-hand neighbour was.
+// equal one subtracted or added as its right-hand neighbour was. The sum
+// is kept in 64 bits; a reading's value must then lie in the signed 32-bit
+// range, kMinValue to kMaxValue.
 #ifndef NUMERAL_SRC_RIGHT_TO_LEFT_H
 #define NUMERAL_SRC_RIGHT_TO_LEFT_H
 
 #include <cstdint>
+#include <limits>
 
 namespace numeral_detail {
 
+// The values that a reading may give, those of std::int32_t, as 64-bit
+// numbers to compare the sums with.
+inline constexpr std::int64_t kMinValue =
+    std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int64_t kMaxValue =
+    std::numeric_limits<std::int32_t>::max();
+
 // Two codings of the one rule, each where it measured best:
 //   * kSelect, with short-circuit tests and `subtracting ? -v : v`, for the
-//     class. BM_Read_CTessel_Standard took 65.7, 65.2, 66.0 and 65.8 us
-//     against 1.0.0's 67.0, 63.3, 64.7 and 63.9, in pairs run back to back
-//     on one CPU, where the coding below took 89.6, 86.1 and 84.5 against
-//     66.2, 69.4 and 65.9.
+//     class, the plain coding; the one below made the class's reader slower
+//     (bench/README.md, "The reading rule without branches").
 //   * kMasked, without branches: whether a letter is subtracted is as good
 //     as random in a numeral, so the notation reader folds it into a mask
-//     of all ones or all zeros. numeral took 0.77 times as long with it as
-//     with kSelect on the million numerals of BM_Filter_Numeral_ToNumber,
-//     and 0.72 times as with a mask after short-circuit tests (medians of
-//     15 paired runs of the whole program on one CPU).
+//     of all ones or all zeros instead of branching on it (same section).
 enum class Signing { kSelect, kMasked };
 
 // TValue holds one character's value: std::int32_t for the class's letters

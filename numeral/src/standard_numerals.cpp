@@ -1,15 +1,17 @@
 // The tables of standard_numerals.h, made at compile time: the texts from
-// the letters of letters.h by the standard rule of each decimal digit, and
+// the letters of letters.h by the subtractive form's digit patterns
+// (notation_table.h), and
 // a perfect hash of them by hash and displacement. Texts are put into
 // buckets by one part of their hash; the fullest buckets first, each bucket
 // gets the smallest number that, XORed into the other part of each of its
 // texts' hashes, moves every one of them to a free slot.
-#include "standard_numerals.h"
+#include "numeral/src/standard_numerals.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "letters.h"
+#include "numeral/src/letters.h"
+#include "numeral/src/notation_table.h"
 
 namespace numeral_detail {
 namespace {
@@ -25,15 +27,14 @@ struct CText {
   }
 };
 
-// Appends digit `d` of a position whose one, five and ten are `cOne`,
-// `cFive` and `cTen`: "", I, II, III, IV, V, VI, VII, VIII, IX.
+// Appends digit `d` of a place whose one, five and ten are `cOne`,
+// `cFive` and `cTen`, as the subtractive form writes it.
 constexpr void AppendDigit(CText& text, int d, char cOne, char cFive,
                            char cTen) {
-  if (d == 4 || d == 9) text.Put(cOne);
-  if (d >= 4 && d <= 8) text.Put(cFive);
-  const int nOnes = d <= 3 ? d : d >= 6 && d <= 8 ? d - 5 : 0;
-  for (int i = 0; i < nOnes; ++i) text.Put(cOne);
-  if (d == 9) text.Put(cTen);
+  const std::array<char, 3> characters = {cOne, cFive, cTen};
+  for (const char c : FormRule(numeral::Form::kSubtractive)
+                          .digits[static_cast<std::size_t>(d)])
+    text.Put(characters[PlaceCharacter(c)]);
 }
 
 // The texts below 1000 first, then each thousand's M before them: made

@@ -7,22 +7,33 @@
 // know, goes the general way, which the tests hold these paths equal to.
 //
 // Words are put together from bytes in little-endian order on every
-// platform (a compiler makes that one load, or one byte-reversed load), so
-// that the hash and the tables are the same on a big-endian machine.
+// platform (byte_loads.h), so that the hash and the tables are the same on a
+// big-endian machine.
 #ifndef NUMERAL_SRC_STANDARD_NUMERALS_H
 #define NUMERAL_SRC_STANDARD_NUMERALS_H
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <type_traits>
+
+#include "numeral/notation.h"
+#include "numeral/src/byte_loads.h"
 
 namespace numeral_detail {
 
 // The values that the tables hold: 1 to kStandardEnd - 1.
 inline constexpr std::int32_t kStandardEnd = 4000;
+
+// Whether the table holds the text of `nValue` in `notation`: the
+// subtractive form in ASCII letters, upper or lower case, below 4000, where
+// every style of large values writes the same.
+constexpr bool InStandardTable(std::int32_t nValue,
+                               const numeral::CNotation& notation) {
+  return notation.eLetters == numeral::Letters::kAscii &&
+         notation.eForm == numeral::Form::kSubtractive && nValue > 0 &&
+         nValue < kStandardEnd;
+}
 
 // A standard numeral's upper-case text, then zero bytes, and its size (at
 // most 15) in the last byte. Index 0 is all zeros, which no text matches.
@@ -38,25 +49,6 @@ extern const std::array<std::uint16_t, std::size_t{1} << kBucketBits>
 extern const std::array<std::uint16_t, std::size_t{1} << kSlotBits>
     kStandardSlots;
 
-// `nBytes` (1, 4 or 8) bytes at `p` as a little-endian number: at run time
-// one load, and on a big-endian machine its bytes reversed.
-template <std::size_t nBytes, class TByte>
-constexpr std::uint64_t LittleEndian(const TByte* p) {
-  using TWord = std::conditional_t<
-      nBytes == 8, std::uint64_t,
-      std::conditional_t<nBytes == 4, std::uint32_t, std::uint8_t>>;
-  TWord n = 0;
-  if (std::is_constant_evaluated() ||
-      std::endian::native != std::endian::little) {
-    for (std::size_t i = 0; i < nBytes; ++i)
-      n |= static_cast<TWord>(TWord{static_cast<unsigned char>(p[i])}
-                              << (8 * i));
-  } else {
-    std::memcpy(&n, p, nBytes);
-  }
-  return n;
-}
-
 // A text of 1 to 15 bytes as the hash sees it: the bytes, zero bytes up to
 // 15, and the size, as two words; every byte with 0x20 set, which is lower
 // case for a letter and makes the look-up blind to case. Only a letter
@@ -70,21 +62,16 @@ struct CTextKey {
 };
 inline constexpr std::uint64_t kEveryByte20 = 0x2020202020202020;
 
-// The text's bytes are read without reaching past its end: two loads that
-// overlap in the middle.
+// The text's bytes are read without reaching past its end: beyond the
+// first eight, the rest by one load that ends at the text's end.
 template <class TByte>
 constexpr CTextKey KeyOf(const TByte* p, std::size_t nSize) {
   CTextKey key;
-  const int n = static_cast<int>(nSize);
-  if (n >= 8) {
+  if (nSize > 8) {
     key.nLow = LittleEndian<8>(p);
-    key.nHigh = LittleEndian<8>(p + n - 8) >> (8 * (15 - n)) >> 8;
-  } else if (n >= 4) {
-    key.nLow = LittleEndian<4>(p) | LittleEndian<4>(p + n - 4) << (8 * (n - 4));
+    key.nHigh = LittleEndian<8>(p + nSize - 8) >> (8 * (16 - nSize));
   } else {
-    key.nLow = LittleEndian<1>(p) |
-               LittleEndian<1>(p + n / 2) << (8 * (n / 2)) |
-               LittleEndian<1>(p + n - 1) << (8 * (n - 1));
+    key.nLow = LowBytes(p, nSize);
   }
   key.nHigh |= std::uint64_t{nSize} << 56;
   key.nLow |= kEveryByte20;

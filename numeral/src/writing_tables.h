@@ -8,18 +8,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
-#include "letters.h"
-#include "number_forms.h"
 #include "numeral/notation.h"
+#include "numeral/src/letters.h"
+#include "numeral/src/notation_table.h"
+#include "numeral/src/number_forms.h"
 
 namespace numeral_detail {
 
-// The text of one decimal digit, copied whole: kRoom bytes in all. A
-// subtractive piece has up to four characters of three bytes, each followed
-// by up to two bars of two bytes, 28 bytes; an additive one up to five, 35.
-inline constexpr std::size_t kSubtractiveRoom = 32;
-inline constexpr std::size_t kAdditiveRoom = 40;
+inline constexpr int kMostBars = 2;  // the millions of the vinculum
+
+// The text of one decimal digit, copied whole: kRoom bytes in all, the
+// size in the last. A piece has at most as many characters as its form's
+// longest digit pattern, each of up to three bytes followed by up to two
+// bars of two bytes: 28 bytes for the subtractive form (four characters),
+// 35 for the additive one (five).
 template <std::size_t kRoom>
 struct CPiece {
   std::array<char, kRoom - 1> bytes{};
@@ -38,48 +42,37 @@ struct CPiece {
 template <std::size_t kRoom>
 using CDigitTable = std::array<CPiece<kRoom>, 10>;
 
-// Whether the digit `d` is written as a smaller character before a larger
-// one: 4 and 9, in the subtractive form only.
-constexpr bool IsSubtractivePair(std::int32_t d, numeral::Form eForm) {
-  return eForm == numeral::Form::kSubtractive && (d == 4 || d == 9);
+// The room of a form's pieces: its longest piece and the size byte, in
+// whole words of eight bytes.
+constexpr std::size_t RoomOf(numeral::Form eForm) {
+  std::size_t nLongest = 0;
+  for (const std::string_view pattern : FormRule(eForm).digits)
+    nLongest = std::max(nLongest, pattern.size());
+  const std::size_t nBytes = nLongest * (3 + 2 * kMostBars) + 1;
+  return (nBytes + 7) / 8 * 8;
 }
 
-// The digits 0 to 9 from the characters for one, five and ten of the
-// place: "", I, II, III, then IV or IIII, V, VI, VII, VIII, then IX or
-// VIIII.
+// The digits 0 to 9 of a place in the form `eForm`, from the characters for
+// its one, five and ten, by the form's patterns.
 template <std::size_t kRoom>
 constexpr CDigitTable<kRoom> MakeDigits(const CUtf8& one, const CUtf8& five,
                                         const CUtf8& ten, int nBars,
                                         numeral::Form eForm) {
+  const std::array<const CUtf8*, 3> characters = {&one, &five, &ten};
   CDigitTable<kRoom> digits{};
-  for (std::int32_t d = 1; d <= 9; ++d) {
-    CPiece<kRoom>& piece = digits[static_cast<std::size_t>(d)];
-    if (IsSubtractivePair(d, eForm)) {
-      piece.Append(one, nBars);
-      piece.Append(d == 4 ? five : ten, nBars);
-      continue;
-    }
-    if (d >= 5) piece.Append(five, nBars);
-    for (std::int32_t n = 0; n < d % 5; ++n) piece.Append(one, nBars);
-  }
+  for (std::size_t d = 0; d < digits.size(); ++d)
+    for (const char c : FormRule(eForm).digits[d])
+      digits[d].Append(*characters[PlaceCharacter(c)], nBars);
   return digits;
 }
 
 // The letter of one of the seven values in a letter set.
-constexpr CUtf8 Letter(std::int32_t nValue, numeral::Letters eLetters,
-                       numeral::LetterCase eCase) {
-  const bool bUpper = eCase == numeral::LetterCase::kUpper;
-  const char cUpper = UpperLetter(nValue);
-  if (eLetters == numeral::Letters::kAscii)
-    return EncodeUtf8(bUpper ? char32_t(cUpper) : char32_t(cUpper - 'A' + 'a'));
+constexpr CUtf8 Letter(std::int32_t nValue, const CLetterSet& set) {
   const auto* const pValue =
       std::find(kLetterValues.begin(), kLetterValues.end(), nValue);
-  const char32_t cCodePoint =
-      kUnicodeLetters[static_cast<std::size_t>(pValue - kLetterValues.begin())];
-  return EncodeUtf8(bUpper ? cCodePoint : cCodePoint + kLowerCaseOffset);
+  return EncodeUtf8(
+      set.letters[static_cast<std::size_t>(pValue - kLetterValues.begin())]);
 }
-
-inline constexpr int kMostBars = 2;  // the millions of the vinculum
 
 // Everything one letter set needs in one form.
 template <std::size_t kRoom>
@@ -95,23 +88,21 @@ struct CLetterTables {
 };
 
 template <std::size_t kRoom>
-constexpr CLetterTables<kRoom> MakeLetterTables(numeral::Letters eLetters,
-                                                numeral::LetterCase eCase,
+constexpr CLetterTables<kRoom> MakeLetterTables(const CLetterSet& set,
                                                 numeral::Form eForm) {
   CLetterTables<kRoom> tables;
   for (int nBars = 0; nBars <= kMostBars; ++nBars) {
     auto& places = tables.places[static_cast<std::size_t>(nBars)];
     std::int32_t nUnit = 1;
     for (std::size_t i = 0; i < 3; ++i, nUnit *= 10)
-      places[i] = MakeDigits<kRoom>(
-          Letter(nUnit, eLetters, eCase), Letter(5 * nUnit, eLetters, eCase),
-          Letter(10 * nUnit, eLetters, eCase), nBars, eForm);
+      places[i] = MakeDigits<kRoom>(Letter(nUnit, set), Letter(5 * nUnit, set),
+                                    Letter(10 * nUnit, set), nBars, eForm);
     // Only 0 to 3 thousands, so only the one is needed.
-    const CDigitTable<kRoom> thousands = MakeDigits<kRoom>(
-        Letter(1000, eLetters, eCase), CUtf8{}, CUtf8{}, nBars, eForm);
+    const CDigitTable<kRoom> thousands =
+        MakeDigits<kRoom>(Letter(1000, set), CUtf8{}, CUtf8{}, nBars, eForm);
     std::copy_n(thousands.begin(), 4, places[3].begin());
   }
-  tables.thousand = Letter(1000, eLetters, eCase);
+  tables.thousand = Letter(1000, set);
   tables.apostrophusThousands = MakeDigits<kRoom>(
       tables.thousand, EncodeUtf8(kFiveThousandForm.cCodePoint),
       EncodeUtf8(kTenThousandForm.cCodePoint), 0, eForm);
@@ -122,34 +113,20 @@ constexpr CLetterTables<kRoom> MakeLetterTables(numeral::Letters eLetters,
   return tables;
 }
 
-// Indexed by LetterSet().
-template <std::size_t kRoom>
-constexpr std::array<CLetterTables<kRoom>, 4> MakeTables(numeral::Form eForm) {
-  using numeral::LetterCase;
-  using numeral::Letters;
-  return {
-      MakeLetterTables<kRoom>(Letters::kAscii, LetterCase::kUpper, eForm),
-      MakeLetterTables<kRoom>(Letters::kAscii, LetterCase::kLower, eForm),
-      MakeLetterTables<kRoom>(Letters::kUnicode, LetterCase::kUpper, eForm),
-      MakeLetterTables<kRoom>(Letters::kUnicode, LetterCase::kLower, eForm),
-  };
-}
-constexpr std::size_t LetterSet(const numeral::CNotation& notation) {
-  return (notation.eLetters == numeral::Letters::kUnicode ? 2U : 0U) +
-         (notation.eCase == numeral::LetterCase::kLower ? 1U : 0U);
-}
-
-inline constexpr std::array<CLetterTables<kSubtractiveRoom>, 4>
-    kSubtractiveTables =
-        MakeTables<kSubtractiveRoom>(numeral::Form::kSubtractive);
-inline constexpr std::array<CLetterTables<kAdditiveRoom>, 4> kAdditiveTables =
-    MakeTables<kAdditiveRoom>(numeral::Form::kAdditive);
+// The tables of every letter set in one form, indexed by LetterSetIndex().
+template <numeral::Form eForm>
+inline constexpr auto kTables = [] {
+  std::array<CLetterTables<RoomOf(eForm)>, kLetterSets.size()> tables{};
+  for (std::size_t i = 0; i < kLetterSets.size(); ++i)
+    tables[i] = MakeLetterTables<RoomOf(eForm)>(kLetterSets[i], eForm);
+  return tables;
+}();
 
 inline constexpr CUtf8 kHundredThousand =
     EncodeUtf8(kHundredThousandForm.cCodePoint);
 
-inline constexpr CPiece<kSubtractiveRoom> kMinus = [] {
-  CPiece<kSubtractiveRoom> piece;
+inline constexpr CPiece<RoomOf(numeral::Form::kSubtractive)> kMinus = [] {
+  CPiece<RoomOf(numeral::Form::kSubtractive)> piece;
   piece.Append(EncodeUtf8('-'), 0);
   return piece;
 }();

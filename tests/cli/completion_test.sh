@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of numeral, sourced in bash as bash-completion would:
-# it completes option prefixes and leaves values and words after -- alone.
+# it completes option prefixes and the modes of --invalid, and leaves values
+# and words after -- alone.
 #   completion_test.sh <completion file>
 set -u
 source "$1"
@@ -24,6 +25,13 @@ expect "numeral -s --to" "--to-number --to-roman"
 expect "numeral --a" "--additive --apostrophus"
 expect "numeral --ap" "--apostrophus"
 expect "numeral --e" "--explain"
+expect "numeral --inv" "--invalid"
+expect "numeral --invalid=" "--invalid=abort --invalid=fail --invalid=warn --invalid=ignore"
+expect "numeral --invalid=w" "--invalid=warn"
+expect "numeral --invalid =" "abort fail warn ignore"
+expect "numeral --invalid = a" "abort"
+expect "numeral --invalid i" "ignore"
+expect "numeral --z" "--zero-terminated"
 expect "numeral XIV" ""
 expect "numeral -- --v" ""
 [[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {

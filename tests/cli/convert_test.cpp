@@ -1,7 +1,7 @@
 // Integers as numeral reads them, eight digits at a time: every number of
 // digits up to the 32-bit limits and beyond, leading zeros, signs, and a
 // byte that is not a digit in any chunk.
-#include "convert.h"
+#include "cli/convert.h"
 
 #include <gtest/gtest.h>
 

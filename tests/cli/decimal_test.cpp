@@ -1,7 +1,7 @@
 // Decimal digits several at a time against std::to_chars and
 // std::from_chars: every byte that is not a digit at every place of a
 // word, every number of digits, and a written value never beyond its room.
-#include "decimal.h"
+#include "cli/decimal.h"
 
 #include <gtest/gtest.h>
 

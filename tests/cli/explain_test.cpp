@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "convert.h"
-#include "explain.h"
+#include "cli/answer.h"
+#include "cli/convert.h"
+#include "cli/explain.h"
 #include "numeral/notation.h"
 #include "support/notations.h"
 

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "cli/command_line.h"
+#include "cli/separators.h"
 #include "support/run_program.h"
 
 namespace {
@@ -53,12 +54,13 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   const support::CProgramRun help =
       support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
   ASSERT_EQ(help.nStatus, 0);
-  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+) )"), parsed);
+  EXPECT_EQ(Matches(help.output, R"(^ +(?:-[a-z], )?(--[a-z-]+)[ =[])"),
+            parsed);
 
   // The manual page: the line after each .TP, with \- for each dash.
   std::string page = FileText(NUMERAL_MANUAL_PAGE);
   page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
-  EXPECT_EQ(Matches(page, R"(^\.TP\n\.BR? (?:-[a-z] ", " )?(--[a-z-]+))"),
+  EXPECT_EQ(Matches(page, R"(^\.TP\n\.B[RI]? (?:-[a-z] ", " )?(--[a-z-]+))"),
             parsed);
 
   // The completion: the words it offers, but "--", which ends the options.
@@ -71,6 +73,41 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   for (std::string word; words >> word;)
     if (word.starts_with("--") && word != "--") offered.insert(word);
   EXPECT_EQ(offered, parsed);
+}
+
+// The help and the manual page name the separators of cli/separators.h,
+// in its order, each by the name a person knows it by.
+TEST(CliOptions, HelpAndManualPageNameTheSeparators) {
+  const auto Name = [](char c) -> std::string {
+    switch (c) {
+      case ' ': return "blanks";
+      case '\t': return "tabs";
+      case '\n': return "LF";
+      case '\v': return "vertical tabs";
+      case '\f': return "form feeds";
+      case '\r': return "CR";
+      default: return "byte " + std::to_string(static_cast<unsigned char>(c));
+    }
+  };
+  std::string names;
+  for (std::size_t i = 0; i < cli::kSeparators.size(); ++i)
+    names += (i == 0 ? ""
+              : i + 1 == cli::kSeparators.size() ? " and "
+                                                  : ", ") +
+             Name(cli::kSeparators[i]);
+  // Each text joined into one line, as a reader sees it.
+  const auto Joined = [](std::string text) {
+    return std::regex_replace(text, std::regex("\n"), " ");
+  };
+  EXPECT_NE(Joined(FileText(NUMERAL_MANUAL_PAGE))
+                .find("the separators are " + names + "."),
+            std::string::npos)
+      << names;
+  const support::CProgramRun help =
+      support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
+  EXPECT_NE(Joined(help.output).find("between " + names + "."),
+            std::string::npos)
+      << names;
 }
 
 // The part of `text` from the line after `start` to the line that

@@ -121,17 +121,17 @@ TEST(NumeralProgram, AnswersACoprocessQuestionByQuestion) {
   support::CRunningProgram numeral(NUMERAL_PROGRAM, {});
   EXPECT_TRUE(numeral.Write("2026\n"));
   EXPECT_EQ(numeral.ReadLine(kPatience), "MMXXVI");
-  EXPECT_TRUE(numeral.Write("xiv 0\n"));
-  EXPECT_EQ(numeral.ReadLine(kPatience), "14");
-  EXPECT_EQ(numeral.ReadLine(kPatience), "N");
+  EXPECT_TRUE(numeral.Write("xiv 0\tmm\n"));
+  EXPECT_EQ(numeral.ReadLine(kPatience), "14 N\t2000");
   const support::CProgramRun run = numeral.Finish();
   EXPECT_EQ(run.nStatus, 0);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.error, "");
 }
 
-// Each argument reaches the program whole, as its message quotes it back:
-// on Windows, through the one command line the program splits itself.
+// Each argument reaches the program whole, as its message quotes it back
+// and its line gives it back: on Windows, through the one command line the
+// program splits itself.
 TEST(NumeralProgram, GetsEachArgumentAsGiven) {
   struct CRow {
     std::string argument;
@@ -148,7 +148,7 @@ TEST(NumeralProgram, GetsEachArgumentAsGiven) {
     SCOPED_TRACE(row.argument);
     const support::CProgramRun run =
         support::RunProgram(NUMERAL_PROGRAM, {"xiv", row.argument, ""}, "");
-    EXPECT_EQ(run.output, "14\n");
+    EXPECT_EQ(run.output, "14\n" + row.argument + "\n\n");
     EXPECT_EQ(run.error,
               "numeral: " + row.message +
                   " is not a numeral: 'a' is not a numeral character\n"
@@ -157,20 +157,40 @@ TEST(NumeralProgram, GetsEachArgumentAsGiven) {
   }
 }
 
-TEST(NumeralProgram, SkipsATokenTooLongToHoldInBoundedMemory) {
+// The peak memory of a run, or a skip when the system does not tell it.
+#define EXPECT_PEAK_BELOW(run, nKilobytes)                                    \
+  if ((run).nPeakKilobytes < 0)                                               \
+    GTEST_SKIP() << "the peak memory is not checked: the system did not "     \
+                    "tell it (Wine tells none for a program that has ended)"; \
+  EXPECT_LT((run).nPeakKilobytes, nKilobytes)
+
+TEST(NumeralProgram, WritesATokenTooLongToHoldBackWholeInBoundedMemory) {
   // 150 MB in one token, then a value that must still be answered.
   const support::CProgramRun run =
       support::RunProgram(NUMERAL_PROGRAM, {},
                           std::vector<support::CInputPiece>{
                               {std::string(1'000'000, 'M'), 150}, {"\nxiv\n"}});
   EXPECT_EQ(run.nStatus, 1);
-  EXPECT_EQ(run.output, "14\n");
+  EXPECT_EQ(run.output.size(), 150'000'004u);
+  EXPECT_EQ(run.output.find_first_not_of('M'), 150'000'000u);
+  EXPECT_TRUE(run.output.ends_with("\n14\n"));
   EXPECT_TRUE(run.error.ends_with(" is too long: more than 8388608 bytes\n"))
       << run.error;
-  if (run.nPeakKilobytes < 0)
-    GTEST_SKIP() << "the peak memory is not checked: the system did not "
-                    "tell it (Wine tells none for a program that has ended)";
-  EXPECT_LT(run.nPeakKilobytes, 100 * 1024);
+  EXPECT_PEAK_BELOW(run, 100 * 1024);
+}
+
+// A line of 24 MB without a line end converts in the memory of a short one.
+TEST(NumeralProgram, ConvertsALongLineInTheMemoryOfAShortOne) {
+  const support::CProgramRun shortLine =
+      support::RunProgram(NUMERAL_PROGRAM, {}, "XIV \n");
+  const support::CProgramRun longLine = support::RunProgram(
+      NUMERAL_PROGRAM, {},
+      std::vector<support::CInputPiece>{{"XIV 12\t", 3'000'000}});
+  EXPECT_EQ(longLine.nStatus, 0);
+  EXPECT_EQ(longLine.output.size(), 3'000'000u * 7);
+  EXPECT_TRUE(longLine.output.starts_with("14 XII\t14 XII\t"));
+  if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
+  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);
 }
 
 }  // namespace

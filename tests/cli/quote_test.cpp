@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "convert.h"
+#include "cli/messages.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue.h"
-#include "self_test.h"
-#include "texts.h"
+#include "console/dialogue.h"
+#include "console/self_test.h"
+#include "console/texts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "dialogue.h"
-#include "fd_streams.h"
-#include "texts.h"
+#include "console/dialogue.h"
+#include "console/texts.h"
+#include "io/fd_streams.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue.h"
+#include "console/dialogue.h"
+#include "console/self_test.h"
 #include "numeral/tessel.h"
-#include "self_test.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "support/launcher.h"
-#include "texts.h"
 
 namespace {
 
@@ -153,16 +153,29 @@ TEST(NumeralAtTerminal, AnswersEachLineBeforeTheNextRead) {
   CTerminalSession session(NUMERAL_PROGRAM);
   ASSERT_TRUE(session.Started());
   session.Type("xiv 2026\n");
-  ASSERT_TRUE(session.WaitFor("xiv 2026\r\n14\r\nMMXXVI\r\n"));
-  session.Type("XIIZ\n");
-  // Standard error is the terminal too.
+  ASSERT_TRUE(session.WaitFor("xiv 2026\r\n14 MMXXVI\r\n"));
+  session.Type("v XIIZ\n");
+  // The refused word stays in its line; standard error is the terminal
+  // too, and its message follows the line.
   ASSERT_TRUE(
-      session.WaitFor("XIIZ\r\nnumeral: 'XIIZ' is not a numeral: 'Z' is "
-                      "not a numeral character\r\n"));
+      session.WaitFor("v XIIZ\r\n5 XIIZ\r\nnumeral: 'XIIZ' is not a "
+                      "numeral: 'Z' is not a numeral character\r\n"));
   session.Type("v\n");
   ASSERT_TRUE(session.WaitFor("v\r\n5\r\n"));
   session.Type("\x04");
   EXPECT_EQ(session.Finish(), 1);  // XIIZ failed
+}
+
+// Ctrl-D after a word hands the word over; a second one is the end of the
+// input, and numeral reads no more: what is typed after it is not read.
+TEST(NumeralAtTerminal, EndsAtTheEndOfInput) {
+  CTerminalSession session(NUMERAL_PROGRAM);
+  ASSERT_TRUE(session.Started());
+  session.Type("XII\x04\x04");
+  ASSERT_TRUE(session.WaitFor("XII12"));
+  session.Type("V\n\x04");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(session.Screen().find('5'), std::string::npos) << session.Screen();
 }
 
 // Reading a terminal, numeral stops at the first answer it cannot write,

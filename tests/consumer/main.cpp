@@ -1,11 +1,15 @@
-// Converts both ways through the installed library, with the value class and
-// with the notation functions; exits 0 when the answers are right.
+// Converts both ways through the installed library, with the value class,
+// with the notation functions and with the scratch writer; exits 0 when the
+// answers are right.
 #include <numeral/notation.h>
+#include <numeral/scratch_writer.h>
 #include <numeral/tessel.h>
 
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 int main() {
   CTessel year("mcmxcix");
@@ -17,11 +21,14 @@ int main() {
                                     numeral::LargeValues::kVinculum};
   const std::string barred = numeral::NumeralText(4000, vinculum);
   const numeral::CReading reading = numeral::ReadNumeral("\u216B");  // Ⅻ
+  std::vector<char> room(numeral::NumeralRoomBound(1999, vinculum));
+  const std::string scratch(room.data(),
+                            numeral::WriteNumeral(1999, vinculum, room.data()));
   std::cout << year.GetArabic() << ' ' << text.str() << ' ' << barred << ' '
-            << reading.nValue << '\n';
+            << reading.nValue << ' ' << scratch << '\n';
   return year == 2026 && std::strcmp(text.str().c_str(), "MMXXVI") == 0 &&
                  barred == "I\u0305V\u0305" && reading.Ok() &&
-                 reading.nValue == 12
+                 reading.nValue == 12 && scratch == "MCMXCIX"
              ? 0
              : 1;
 }

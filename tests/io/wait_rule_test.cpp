@@ -2,7 +2,7 @@
 // every platform: only a confirmed answer lets the program read without
 // writing out its answers first. A failed peek, as under Wine on a pipe
 // made outside it, or on a socket, must not count as ready.
-#include "wait_rule.h"
+#include "io/wait_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // pair or a UTF-8 sequence split between two calls included; ill-formed text
 // becomes U+FFFD as Unicode recommends; console reads hand out what does not
 // fit at the next read and end at Ctrl-Z.
-#include "wide_text.h"
+#include "io/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,10 @@ TEST(Utf8ToUtf16, ReplacesEachMaximalSubpartOfIllFormedText) {
       {"\xF4\x90\x80\x80", {r, r, r, r}},  // beyond U+10FFFF
       {"\xF5\xFF", {r, r}},                // never in UTF-8
       {"\xE2\x85 ", {r, u' '}},            // broken off
+      // Broken off after a lead byte that narrows the next byte's range,
+      // then a character whose second byte lies above that range.
+      {"\xED\xEF\xBF\xBF", {r, u'\xFFFF'}},
+      {"\xF4\xEF\xBF\xBF", {r, u'\xFFFF'}},
       {"\xF0\x9F\x98\xF0\x9F\x98\x80", {r, u'\xD83D', u'\xDE00'}},
       // Unicode's own example (chapter 3, U+FFFD substitution), with b c d
       // as \x62 \x63 \x64.

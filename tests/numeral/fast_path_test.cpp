@@ -2,7 +2,8 @@
 // in ASCII letters against the general ones and against CTessel: every
 // value written in both cases, every text read in every case, and every
 // near miss of a text read as the general rule reads it, so that the
-// look-up never takes a text it does not know. And the quick room bound
+// look-up never takes a text it does not know. The perfect hash on its
+// own, whose misses the general reader would hide. And the quick room bound
 // against the exact room.
 #include <gtest/gtest.h>
 
@@ -11,10 +12,15 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "numeral/notation.h"
+#include "numeral/scratch_writer.h"
+#include "numeral/src/standard_numerals.h"
 #include "numeral/tessel.h"
+#include "support/notations.h"
+#include "support/plain_numerals.h"
 #include "support/readings.h"
 
 namespace {
@@ -104,6 +110,42 @@ TEST(NotationFastPath, ReadsEveryNearMissByTheGeneralRule) {
   }
 }
 
+// A look-up that misses falls back to the general reader, which gives the
+// same answer, so the hash is tested by itself: every standard text, in
+// upper and lower case, finds its value, and each text one step away (a
+// letter fewer, one more, one changed) finds its own value when it is a
+// standard text too and nothing when it is not. The texts come from the
+// tests' own writer.
+TEST(StandardNumeralHash, FindsEveryStandardTextAndNoNearMiss) {
+  std::unordered_map<std::string, std::int32_t> standard;
+  for (std::int32_t n = 1; n <= kLastStandard; ++n)
+    standard[plain::Write(n)] = n;
+  const auto Expected = [&standard](const std::string& text) {
+    const auto found = standard.find(text);
+    return found == standard.end() ? 0 : found->second;
+  };
+  for (const auto& [text, n] : standard) {
+    ASSERT_EQ(numeral_detail::ReadStandard(text), n) << text;
+    ASSERT_EQ(numeral_detail::ReadStandard(Lower(text)), n) << text;
+    std::vector<std::string> misses;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size())
+        misses.push_back(text.substr(0, i) + text.substr(i + 1));
+      for (const char c : std::string("IVXLCDM1A")) {
+        misses.push_back(text.substr(0, i) + c + text.substr(i));
+        if (i < text.size()) {
+          std::string changed = text;
+          changed[i] = c;
+          misses.push_back(changed);
+        }
+      }
+    }
+    for (const std::string& miss : misses)
+      ASSERT_EQ(numeral_detail::ReadStandard(miss), Expected(miss))
+          << text << " to " << miss;
+  }
+}
+
 // The quick bound is never below the exact room, in any notation, from the
 // smallest values to the largest.
 TEST(NotationFastPath, RoomBoundHoldsTheExactRoom) {
@@ -113,19 +155,15 @@ TEST(NotationFastPath, RoomBoundHoldsTheExactRoom) {
       4000, 3'888'888, -3'888'888, 99'999,     100'000,
       kMax, -kMax,     kMax - 1,   21'788'888, numeral::kNoNumeral};
   for (std::int32_t n = 1; n < kMax / 7; n = n * 7 + 3) values.push_back(n);
-  for (const Letters eLetters : {Letters::kAscii, Letters::kUnicode})
-    for (const LetterCase eCase : {LetterCase::kUpper, LetterCase::kLower})
-      for (const LargeValues eLarge :
-           {LargeValues::kRepeatedM, LargeValues::kVinculum,
-            LargeValues::kApostrophus}) {
-        const CNotation notation{eLetters, eCase, eLarge};
-        const auto pShort =
-            std::find_if(values.begin(), values.end(), [&](std::int32_t n) {
-              return numeral::NumeralRoomBound(n, notation) <
-                     numeral::NumeralRoom(n, notation);
-            });
-        if (pShort != values.end()) FAIL() << *pShort;
-      }
+  for (const CNotation& notation : notations::All()) {
+    SCOPED_TRACE(notations::Describe(notation));
+    const auto pShort =
+        std::find_if(values.begin(), values.end(), [&](std::int32_t n) {
+          return numeral::NumeralRoomBound(n, notation) <
+                 numeral::NumeralRoom(n, notation);
+        });
+    if (pShort != values.end()) FAIL() << *pShort;
+  }
 }
 
 }  // namespace

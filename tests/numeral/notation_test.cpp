@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "numeral/scratch_writer.h"
+#include "numeral/src/notation_reader.h"
 #include "numeral/tessel.h"
-#include "reading_bound.h"
 #include "support/notations.h"
 #include "support/readings.h"
 
@@ -544,6 +545,17 @@ TEST(NotationReading, AgreesWithTheClassOnAsciiTexts) {
                   << ClassReading(*disagreement);
 }
 
+// ReadNumeral(text) with `nLongestSummed` in place of the reader's bound,
+// as the reader applies its own.
+numeral::CReading ReadNumeralWithin(std::string_view text,
+                                    std::size_t nLongestSummed) {
+  numeral::CReading reading;
+  if (text.size() > nLongestSummed &&
+      numeral_detail::RefusedBeyondBound(text, reading))
+    return reading;
+  return numeral::ReadNumeral(text);
+}
+
 // Beyond the size bound an ASCII text is summed as the class sums it and
 // any other is out of range, after its character errors. A bound of a few
 // bytes crosses it where 2^31 bytes cannot be held.
@@ -571,8 +583,7 @@ TEST(NotationReading, SumsOnlyAsciiTextsBeyondTheSizeBound) {
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.text);
-    const numeral::CReading reading =
-        numeral_detail::ReadNumeralWithin(row.text, kBound);
+    const numeral::CReading reading = ReadNumeralWithin(row.text, kBound);
     EXPECT_EQ(reading.eError, row.eError);
     EXPECT_EQ(reading.nValue, row.nValue);
     EXPECT_EQ(reading.nOffset, row.nOffset);

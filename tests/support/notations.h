@@ -1,10 +1,11 @@
-// The notations for the tests of the notation functions: the twelve of a
-// form (letters, case and large values in every combination), and a name
-// for each, for a trace.
+// The notations for the tests of the notation functions, as the library
+// lists them (numeral::Notations()): every letter set in every style of
+// large values, of one form or of all, and a name for each, for a trace.
 #ifndef TESTS_SUPPORT_NOTATIONS_H
 #define TESTS_SUPPORT_NOTATIONS_H
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,37 +13,41 @@
 
 namespace notations {
 
-inline std::vector<numeral::CNotation> All(numeral::Form eForm) {
-  std::vector<numeral::CNotation> all(12);
-  int i = 0;
-  std::generate(all.begin(), all.end(), [&i, eForm] {
-    const int n = i++;
-    return numeral::CNotation{static_cast<numeral::Letters>(n / 6),
-                              static_cast<numeral::LetterCase>(n / 3 % 2),
-                              static_cast<numeral::LargeValues>(n % 3), eForm};
-  });
-  return all;
+inline std::vector<numeral::CNotation> All() {
+  const auto all = numeral::Notations();
+  return {all.begin(), all.end()};
 }
 
-// The twenty-four of both forms.
-inline std::vector<numeral::CNotation> All() {
-  std::vector<numeral::CNotation> all = All(numeral::Form::kSubtractive);
-  const std::vector<numeral::CNotation> additive =
-      All(numeral::Form::kAdditive);
-  all.insert(all.end(), additive.begin(), additive.end());
-  return all;
+inline std::vector<numeral::CNotation> All(numeral::Form eForm) {
+  std::vector<numeral::CNotation> ofForm;
+  const auto all = numeral::Notations();
+  std::copy_if(all.begin(), all.end(), std::back_inserter(ofForm),
+               [eForm](const numeral::CNotation& notation) {
+                 return notation.eForm == eForm;
+               });
+  return ofForm;
 }
 
 inline std::string Describe(const numeral::CNotation& notation) {
-  static const char* const kLarge[] = {"repeated M", "vinculum", "apostrophus"};
-  return std::string(notation.eLetters == numeral::Letters::kAscii
-                         ? "ascii"
-                         : "unicode") +
-         (notation.eCase == numeral::LetterCase::kUpper ? " upper "
-                                                        : " lower ") +
-         kLarge[static_cast<int>(notation.eLarge)] +
-         (notation.eForm == numeral::Form::kSubtractive ? " subtractive"
-                                                        : " additive");
+  std::string name;
+  switch (notation.eLetters) {
+    case numeral::Letters::kAscii: name = "ascii"; break;
+    case numeral::Letters::kUnicode: name = "unicode"; break;
+  }
+  switch (notation.eCase) {
+    case numeral::LetterCase::kUpper: name += " upper"; break;
+    case numeral::LetterCase::kLower: name += " lower"; break;
+  }
+  switch (notation.eLarge) {
+    case numeral::LargeValues::kRepeatedM: name += " repeated M"; break;
+    case numeral::LargeValues::kVinculum: name += " vinculum"; break;
+    case numeral::LargeValues::kApostrophus: name += " apostrophus"; break;
+  }
+  switch (notation.eForm) {
+    case numeral::Form::kSubtractive: name += " subtractive"; break;
+    case numeral::Form::kAdditive: name += " additive"; break;
+  }
+  return name;
 }
 
 }  // namespace notations

@@ -1,6 +1,11 @@
 // A plain converter that shares nothing with CTessel: a digit-table writer
-// of standard numerals and a table-driven right-to-left reader. The tests use
-// it as an oracle and the benchmarks as the baseline to measure against.
+// of standard numerals, which the tests use as an oracle and the benchmarks
+// as a baseline, and a table-driven reader by another rule than CTessel's,
+// which only the benchmarks use, as the baseline of reading: it subtracts a
+// letter smaller than the largest to its right, so that VIX is 4 here and
+// 14 for CTessel. The two rules give the same values for the standard and
+// the additive numerals, all that the benchmarks read with it; for anything
+// else it is no oracle.
 #ifndef TESTS_SUPPORT_PLAIN_NUMERALS_H
 #define TESTS_SUPPORT_PLAIN_NUMERALS_H
 
@@ -31,7 +36,7 @@ inline std::string Write(int n) {
 
 // The value of a numeral in either case: right to left, a character smaller
 // than the largest seen so far is subtracted. -1 for any other character.
-inline int Read(std::string_view text) {
+inline int ReadByLargestSoFar(std::string_view text) {
   static constexpr auto kValues = [] {
     std::array<short, 256> values{};
     for (const auto& [cUpper, nValue] : {std::pair{'I', 1},

@@ -66,6 +66,8 @@
 // string it returns and may throw std::bad_alloc, and the explaining
 // functions, through which the callback's exceptions pass. Every text that
 // WriteNumeral() writes reads back to its value and is standard in its form.
+// For callers with a buffer of their own, such as an output buffer, a faster
+// writer that may write beyond the text is in numeral/scratch_writer.h.
 #ifndef NUMERAL_NOTATION_H
 #define NUMERAL_NOTATION_H
 
@@ -73,6 +75,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,43 +114,11 @@ inline constexpr std::int32_t kNoNumeral =
 [[nodiscard]] std::size_t NumeralSize(std::int32_t nValue,
                                       const CNotation& notation) noexcept;
 
-// The fast path for callers that format into a buffer of their own, such
-// as an output buffer: WriteNumeral(nValue, notation, pOut) writes the text
-// at `pOut` and returns its end, copying whole table pieces, so that it may
-// overwrite up to kNumeralScratch bytes after the text. `pOut` must have
-// NumeralRoom() bytes, which is exactly NumeralSize() + kNumeralScratch.
-// For kNoNumeral it writes nothing and returns `pOut`. The scratch is 40
-// bytes: the longest piece, a 9 in the additive form in Unicode letters
-// with two bars, is 35.
-inline constexpr std::size_t kNumeralScratch = 40;
-[[nodiscard]] std::size_t NumeralRoom(std::int32_t nValue,
-                                      const CNotation& notation) noexcept;
-[[nodiscard]] char* WriteNumeral(std::int32_t nValue, const CNotation& notation,
-                                 char* pOut) noexcept;
-
-// A room enough for WriteNumeral(nValue, notation, pOut), worked out
-// without walking the value: NumeralRoom() or more, by at most
-// kNumeralRoomBoundBase and three bytes for each character that the
-// notation repeats (M, or ↈ in the apostrophus). For callers that write
-// into a buffer much larger than a numeral, such as numeral's output, and
-// need only a bound: with the exact room numeral took 1.12 times as long
-// on the integers of BM_Filter_Numeral_ToRoman and 1.14 times with
-// --vinculum on those of BM_Filter_Numeral_ToVinculum (medians of 21
-// paired runs of the whole program, one session).
-inline constexpr std::size_t kNumeralRoomBoundBase = 1024;
-[[nodiscard]] constexpr std::size_t NumeralRoomBound(
-    std::int32_t nValue, const CNotation& notation) noexcept {
-  // Below the magnitude by one, which INT32_MIN has too.
-  const auto nBelow =
-      static_cast<std::uint32_t>(nValue < 0 ? -(nValue + 1) : nValue);
-  std::uint32_t nRepeated = 0;
-  switch (notation.eLarge) {
-    case LargeValues::kRepeatedM: nRepeated = nBelow / 1000 + 1; break;
-    case LargeValues::kApostrophus: nRepeated = nBelow / 100'000 + 1; break;
-    case LargeValues::kVinculum: break;
-  }
-  return kNumeralRoomBoundBase + std::size_t{3} * nRepeated;
-}
+// Every notation that the writer knows, each letter set (the letters and
+// their case) in each style of large values, grouped by form. The strict
+// check compares a text with those of one form. A later version may add
+// notations; a value not listed here is not one.
+[[nodiscard]] std::span<const CNotation> Notations() noexcept;
 
 // The text in a string of exactly its size, so that a short text stays in
 // the string's own storage; empty for kNoNumeral.
@@ -182,21 +153,13 @@ struct CReading {
 
 // The sign at the front of `text` as the reader takes it: '+', '-' or
 // U+2212 MINUS SIGN, and its size in bytes; size 0 when there is none.
-// For callers that read integers with the same signs. It is the reader's
-// own, inline because callers such as numeral ask it of every word: out of
-// line it took 38 of the 426 instructions a word of numeral on the integers
-// of BM_Filter_Numeral_ToRoman (callgrind, 100,000 words).
+// For callers that read integers with the same signs; it is the reader's
+// own.
 struct CSign {
   bool bNegative = false;
   std::size_t nSize = 0;
 };
-[[nodiscard]] constexpr CSign ReadSign(std::string_view text) noexcept {
-  constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212 in UTF-8
-  if (text.starts_with('-') || text.starts_with('+'))
-    return {text[0] == '-', 1};
-  if (text.starts_with(kMinusSign)) return {true, kMinusSign.size()};
-  return {};
-}
+[[nodiscard]] CSign ReadSign(std::string_view text) noexcept;
 
 // The first character of `text` as the reader sees it: a code point and
 // its size in bytes, or, for an invalid UTF-8 sequence, its first byte

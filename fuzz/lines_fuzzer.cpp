@@ -1,46 +1,18 @@
-// numeral's token handling over any input: the reader splits it as a plain
-// split at whitespace would, whatever the block size and token limit, and
-// every token either converts to an answer that converts back to the same
-// value, or is refused with a message that names it.
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
+// numeral's line path over any input: whatever the block size, the limit
+// on a word, the fields, the delimiter and the line end, the bytes outside
+// the converted words come out as they went in (the oracle of
+// support/line_path.h), and every answer converts back to the value of its
+// word.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "convert.h"
-#include "fuzz_check.h"
+#include "cli/convert.h"
+#include "fuzz/fuzz_check.h"
 #include "numeral/notation.h"
-#include "token_reader.h"
+#include "support/line_path.h"
 
 namespace {
-
-struct CExpected {
-  std::string token;
-  bool bTooLong;
-};
-
-std::vector<CExpected> PlainSplit(const std::string& input,
-                                  std::size_t nMaxToken) {
-  std::vector<CExpected> tokens;
-  std::size_t i = 0;
-  while (i < input.size()) {
-    if (IsSpace(input[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < input.size() && !IsSpace(input[j])) ++j;
-    const std::size_t nLength = j - i;
-    tokens.push_back(
-        {input.substr(i, std::min(nLength, nMaxToken)), nLength > nMaxToken});
-    i = j;
-  }
-  return tokens;
-}
 
 // The integer that a decimal token spells, sign included.
 long long IntegerOf(const std::string& token) {
@@ -87,14 +59,44 @@ void CheckAnswer(const std::string& token, const std::string& answer,
   }
 }
 
+// Every word of the input that converts, and its answer: the answer
+// converts back. Words as a plain split gives them.
+void CheckAnswers(const std::string& input, const cli::CCommandLine& line,
+                  std::size_t nMaxWord) {
+  cli::CCommandLine one = line;
+  one.fields = cli::CFieldList();
+  one.delimiter.clear();
+  one.nHeaderLines = 0;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    if (IsSpace(input[i]) || input[i] == line.cTerminator) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < input.size() && !IsSpace(input[j]) &&
+           input[j] != line.cTerminator)
+      ++j;
+    const std::string word = input.substr(i, j - i);
+    bool bRefused = false;
+    const std::string answer =
+        support::ExpectedLines(word, one, nMaxWord, bRefused);
+    if (!bRefused) CheckAnswer(word, answer + "\n", line.conversion);
+    i = j;
+  }
+}
+
 }  // namespace
 
-// The first byte picks the options, the next two the block size and the
-// token limit; the rest is the input.
+// The first byte picks the conversion, the second the block size and the
+// limit on a word, the third the fields, the delimiter, the line end and
+// the header; the rest is the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size < 3) return 0;
-  cli::CConversion conversion;
+  cli::CCommandLine line;
+  line.eInvalid = cli::Invalid::kIgnore;
+  cli::CConversion& conversion = line.conversion;
   conversion.eDirection = static_cast<cli::Direction>(data[0] % 3);
   conversion.bStrict = (data[0] & 4) != 0;
   conversion.notation = {(data[0] & 8) != 0 ? numeral::Letters::kUnicode
@@ -103,37 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                              : numeral::LetterCase::kUpper,
                          static_cast<numeral::LargeValues>(data[0] / 32 % 3)};
   const std::size_t nBlock = 1 + data[1] % 16;
-  const std::size_t nMaxToken = 1 + data[2] % 64;
+  const std::size_t nMaxWord = 1 + std::size_t{data[1]} / 16 * 4;
+  constexpr const char* kFields[] = {"-", "1", "2", "1,3-", "-2", "2-3"};
+  constexpr const char* kDelimiters[] = {"", ",", "\t", "\xc2\xb7"};
+  std::string error;
+  FuzzCheck(cli::CFieldList::Parse(kFields[data[2] % 6], line.fields, error),
+            "field list");
+  line.delimiter = kDelimiters[data[2] / 6 % 4];
+  line.cTerminator = (data[2] & 0x40) != 0 ? '\0' : '\n';
+  line.nHeaderLines = data[2] >> 7;
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-  const int nFd = memfd_create("input", 0);
-  FuzzCheck(nFd >= 0 &&
-                write(nFd, input.data(), input.size()) ==
-                    static_cast<ssize_t>(input.size()) &&
-                lseek(nFd, 0, SEEK_SET) == 0,
-            "input descriptor");
-  cli::CTokenReader reader(nFd, nBlock, nMaxToken, nullptr);
-  std::string_view token;
-  std::string error;
-  for (const CExpected& expected : PlainSplit(input, nMaxToken)) {
-    const cli::CTokenReader::Result result = reader.Next(token);
-    FuzzCheck(token == expected.token, "token as a plain split gives it");
-    FuzzCheck(
-        (result == cli::CTokenReader::Result::kTooLong) == expected.bTooLong,
-        "too long exactly when over the limit");
-    cli::CAnswer answer;
-    if (cli::Convert(token, conversion, answer, error)) {
-      std::string line(cli::AnswerRoom(answer, conversion.notation), '\0');
-      line.resize(static_cast<std::size_t>(
-          cli::WriteAnswer(answer, conversion.notation, line.data()) -
-          line.data()));
-      CheckAnswer(std::string(token), line, conversion);
-    } else {
-      FuzzCheck(error.starts_with(cli::Quote(token)), "message names token");
-    }
-  }
-  FuzzCheck(reader.Next(token) == cli::CTokenReader::Result::kEnd,
-            "nothing after the last token");
-  close(nFd);
+  bool bRefused = false;
+  const std::string expected =
+      support::ExpectedLines(input, line, nMaxWord, bRefused);
+  const support::CLineRun run =
+      support::RunLinePath(input, line, nBlock, nMaxWord);
+  FuzzCheck(run.eResult == cli::CLineReader::Result::kEnd, "read to the end");
+  FuzzCheck(run.output == expected, "bytes outside the words kept");
+  FuzzCheck(run.bRefused == bRefused, "refused as the oracle refuses");
+  CheckAnswers(input, line, nMaxWord);
   return 0;
 }

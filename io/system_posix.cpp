@@ -1,11 +1,11 @@
-// The POSIX side of fd_streams.h: read(2), write(2) and poll(2) on the
+// The POSIX side of io/system.h: read(2), write(2) and poll(2) on the
 // descriptors as they are.
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "fd_streams.h"
+#include "io/system.h"
 
 namespace io {
 

@@ -1,4 +1,4 @@
-// The Windows side of fd_streams.h: the C runtime's _read and _write for
+// The Windows side of io/system.h: the C runtime's _read and _write for
 // files and pipes, GetFileType and PeekNamedPipe to tell whether a read
 // would wait, and a console's own wide calls, which need no code page.
 #include <fcntl.h>
@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <string_view>
 
-#include "fd_streams.h"
-#include "wait_rule.h"
-#include "wide_text.h"
+#include "io/system.h"
+#include "io/wait_rule.h"
+#include "io/wide_text.h"
 
 namespace io {
 

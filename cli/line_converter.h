@@ -1,0 +1,123 @@
+// numeral's transformer for the line path (cli/line_io.h): in each line it
+// converts the words of the chosen fields in place and writes every other
+// byte back as it came, separators, delimiters and line ends included, so
+// that one line goes out for each line in. With --explain it writes a
+// block for each converted word instead, and nothing else.
+//
+// Fields are words, as numfmt counts them by default; with a delimiter, the
+// text between two delimiters, empty fields included, and every word of a
+// chosen field is converted. A refused word is written back unchanged where
+// it stood, unless the mode aborts, and its message goes to standard error
+// after the text that it follows: at the end of its line, before a read
+// that may wait, or once a few kilobytes of messages are held.
+//
+// A word of a chosen field longer than nMaxWord is refused as too long and,
+// where refused words are kept, written back whole as it comes; no word
+// is held beyond that length, so memory stays bounded.
+#ifndef CLI_LINE_CONVERTER_H
+#define CLI_LINE_CONVERTER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/convert.h"
+#include "cli/separators.h"
+#include "io/fd_streams.h"
+
+namespace cli {
+
+class CLineConverter {
+ public:
+  // Writes to `out`, a stream over `output`; `line` gives the conversion,
+  // the fields, the delimiter, the line end, the mode and --explain.
+  CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
+                 io::CFdOutputBuffer& output, std::ostream& out);
+
+  // The transformer of CLineReader.
+  bool Pause();
+  bool Header(std::string_view text);
+  std::size_t Lines(std::string_view window, bool bFinal);
+
+  // One value given as an argument, converted whole as a line of its own;
+  // false to stop (abort, or the output failed).
+  bool Value(std::string_view value);
+
+  // Writes out what is buffered and the messages still held; false when
+  // the output has failed.
+  bool Finish();
+
+  // A word was refused: the status is 1 for abort and fail.
+  [[nodiscard]] bool AnyRefused() const noexcept { return bAnyRefused_; }
+  // The output failed; its errno is the output buffer's Error().
+  [[nodiscard]] bool OutputFailed() const noexcept {
+    return output_.Error() != 0 || !out_;
+  }
+
+ private:
+  enum class Delimiter { kYes, kNo, kCut };  // kCut: the window ends in it
+  [[nodiscard]] Delimiter DelimiterAt(const char* p, const char* pEnd,
+                                      bool bFinal) const noexcept;
+  // The end of the word at `p`, which is not a stop; `bCut` when the word
+  // may go on beyond it, past the window's end.
+  const char* WordEnd(const char* p, const char* pEnd, bool bFinal,
+                      bool& bCut) const noexcept;
+  // Lines() for each kind of run: kPlain when every word is converted,
+  // there is no delimiter and no --explain, the loop of the usual filter,
+  // which then neither counts fields nor looks for a delimiter. Figures:
+  // bench/README.md, "The usual filter's loop".
+  template <bool kPlain>
+  std::size_t Scan(std::string_view window, bool bFinal);
+  // Converts the word [p, pEnd) and writes its answer (or its block), or
+  // refuses it; false to stop.
+  bool Word(const char* p, const char* pEnd);
+  // Word() for Scan<true>, with the fast ways of writing the answer.
+  bool PlainWord(const char* p, const char* pEnd);
+  // Word() once the word has converted: the block, or the answer after
+  // what comes before the word.
+  bool WriteAnswerAfter(const char* p, const char* pEnd, std::string_view word);
+  // Counts a refusal whose message is `error`; the word stays where it
+  // was, to be written back from pCopy_. False to stop: abort, after the
+  // text before `pWord`, or the output failed.
+  bool Refuse(const char* pWord, const char* pWordEnd, std::string error);
+  // Writes back [pCopy_, pEnd) unless explaining, and moves pCopy_ there.
+  bool CopyTo(const char* pEnd);
+  // Writes out the output and then the messages held; false on failure.
+  bool WriteMessages();
+  // A line ends before `pAfter`: the fields start again.
+  bool EndLine(const char* pAfter);
+  void StartLine() noexcept;
+
+  CConversion conversion_;
+  bool bExplain_;
+  Invalid eInvalid_;
+  CFieldList fields_;
+  bool bAllFields_;
+  std::string delimiter_;
+  bool bPlain_;  // every field, fields are words, no --explain
+  char cTerminator_;
+  CStopSet stops_;
+  std::size_t nMaxWord_;
+  io::CFdOutputBuffer& output_;
+  std::ostream& out_;
+
+  std::uint64_t nField_ = 0;  // the field of the last word, or of the text
+  bool bChosen_ = false;      // with a delimiter: the field is converted
+  bool bInWord_ = false;      // a word copied as it comes goes on
+  const char* pCopy_ = nullptr;  // the start of what is still to be copied
+  const char* pWindowEnd_ = nullptr;
+  bool bAnyRefused_ = false;
+  std::vector<std::string> messages_;
+  std::size_t nMessageBytes_ = 0;
+  CAnswer answer_;
+  std::string error_;
+  std::string block_;
+};
+
+}  // namespace cli
+
+#endif  // CLI_LINE_CONVERTER_H

@@ -1,0 +1,148 @@
+#include "cli/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "cli/convert.h"
+#include "cli/texts.h"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kQuotedCharacters = 32;
+
+// Hex digits, for the escapes of Quote() and the names of code points.
+constexpr std::string_view kLowerHex = "0123456789abcdef";
+constexpr std::string_view kUpperHex = "0123456789ABCDEF";
+
+void AppendHex(std::string& text, char32_t nValue, int nDigits,
+               std::string_view digits) {
+  for (int nShift = 4 * (nDigits - 1); nShift >= 0; nShift -= 4)
+    text.push_back(digits[nValue >> nShift & 0xF]);
+}
+
+// The code points that a message escapes although they are valid UTF-8:
+// those that a terminal does not draw as a character of their own. From
+// the data files of Unicode kEscapesUnicodeVersion: the general categories
+// Cc (controls; C0 and DEL never get here), Cf (format), Zl and Zp (line
+// and paragraph separators) and Zs (spaces; U+0020 is below the table) of
+// UnicodeData.txt, Bidi_Control (PropList.txt) and
+// Default_Ignorable_Code_Point (DerivedCoreProperties.txt). Sorted, not
+// overlapping; a test checks the table against those files.
+struct CCodePointRange {
+  // cppcheck-suppress unusedStructMember ; read through the lower_bound
+  char32_t cFirst;
+  char32_t cLast;
+};
+constexpr std::array<CCodePointRange, 28> kEscapedRanges = {{
+    {0x0080, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
+    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F},   {0x3000, 0x3000},   {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+}};
+
+bool IsEscapedCodePoint(char32_t c) {
+  const auto* const pRange =
+      std::lower_bound(kEscapedRanges.begin(), kEscapedRanges.end(), c,
+                       [](const CCodePointRange& range, char32_t cValue) {
+                         return range.cLast < cValue;
+                       });
+  return pRange != kEscapedRanges.end() && pRange->cFirst <= c;
+}
+
+// How Quote() shows one character: as it is, or the escape to write.
+enum class Shown { kAsIs, kByte, kCodePoint };
+Shown ShowAs(const numeral::CCharacter& character) {
+  const char32_t c = character.cCodePoint;
+  if (!character.bValid || c < 0x20 || c == 0x7F || c == '\'' || c == '\\')
+    return Shown::kByte;
+  return IsEscapedCodePoint(c) ? Shown::kCodePoint : Shown::kAsIs;
+}
+
+// Appends the first `nMaxCharacters` characters of `text` as Quote() shows
+// them; returns the rest.
+std::string_view AppendShown(std::string& shown, std::string_view text,
+                             std::size_t nMaxCharacters) {
+  std::size_t nCharacters = 0;
+  while (!text.empty() && nCharacters < nMaxCharacters) {
+    const numeral::CCharacter character = numeral::FirstCharacter(text);
+    switch (ShowAs(character)) {
+      case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
+      case Shown::kByte:
+        shown += "\\x";
+        AppendHex(shown, static_cast<unsigned char>(text[0]), 2, kLowerHex);
+        break;
+      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
+        const bool bWide = character.cCodePoint > 0xFFFF;
+        shown += bWide ? "\\U" : "\\u";
+        AppendHex(shown, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
+        break;
+      }
+    }
+    text.remove_prefix(character.nSize);
+    ++nCharacters;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string Quote(std::string_view token) {
+  std::string quoted = "'";
+  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
+  quoted.push_back('\'');
+  if (!rest.empty()) quoted += "...";
+  return quoted;
+}
+
+std::string Escape(std::string_view text) {
+  std::string shown;
+  AppendShown(shown, text, std::string_view::npos);
+  return shown;
+}
+
+std::string Refusal(std::string_view token, std::string_view why) {
+  return Quote(token).append(why);
+}
+
+std::string NotNumeralMessage(std::string_view token,
+                              const numeral::CReading& reading) {
+  if (reading.eError == numeral::ReadError::kOutOfRange)
+    return Refusal(token, texts::kNumeralOutOfRange);
+  std::string error = Refusal(token, texts::kNotNumeral);
+  const std::string_view character =
+      token.substr(reading.nOffset, reading.nSize);
+  if (reading.eError == numeral::ReadError::kMarkWithoutCharacter) {
+    error += texts::kBar;
+    AppendHex(error, reading.cCodePoint, 4, kUpperHex);
+    return error.append(texts::kBarAlone);
+  }
+  // The reader knows no N: inside a longer word it is no numeral character,
+  // but to say so would contradict the rule that N alone is 0.
+  if (IsZeroNumeral(character))
+    return error.append(ZeroNumeral(numeral::LetterCase::kUpper))
+        .append(texts::kZeroOnlyAlone);
+  return error.append(Refusal(character, texts::kNotNumeralCharacter));
+}
+
+std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
+                               numeral::Form eForm) {
+  std::string error = Refusal(token, texts::kNotStandard);
+  error += std::to_string(nValue);
+  if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
+  error += texts::kIs;
+  if (nValue == 0)
+    return error.append(ZeroNumeral(numeral::LetterCase::kUpper));
+  numeral::CNotation standard;
+  standard.eForm = eForm;
+  return error.append(numeral::NumeralText(nValue, standard));
+}
+
+}  // namespace cli

@@ -1,0 +1,150 @@
+// numeral's own words, in one place: the help, and the fixed phrases of
+// its messages. Messages that name a word or an option are put together
+// where they arise, from these phrases and the word as Quote() shows it
+// (cli/messages.h). The golden cases in tests/cli_cases/ are the
+// independent check of every byte; the help's list of options is held to
+// the parser's by tests/cli/options_test.cpp.
+#ifndef CLI_TEXTS_H
+#define CLI_TEXTS_H
+
+#include <string_view>
+
+namespace cli::texts {
+
+// The program's name, which begins each of its failure lines.
+inline constexpr std::string_view kProgram = "numeral";
+
+// The usage and the options come first, within a 24-line screen; the rest
+// summarizes the manual page, which has the full rules.
+inline constexpr std::string_view kHelp =
+    R"(Usage: numeral [OPTION]... [VALUE]...
+Convert each VALUE between Roman numerals and integers, one answer a line.
+With no VALUE, convert the words of standard input in place, line by line.
+
+  -n, --to-number    read every value as a numeral; 1 and 5 stand for I and V
+  -r, --to-roman     take every value as an integer
+  -s, --strict       accept a numeral only as numeral writes its value: this
+                     catches typos (read leniently, MCMCIV is 2004)
+  -e, --explain      show how each answer comes about, a block for each word
+      --additive     write every place additively: 4 IIII, 9 VIIII, 90 LXXXX
+      --lower        write numerals in lower case
+      --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
+      --vinculum     write thousands from 4000 up with a bar: 12345 X̅I̅I̅CCCXLV
+      --apostrophus  write thousands with ↁ ↂ ↇ ↈ: 40000 gives ↂↇ
+      --field=FIELDS convert only these fields, as cut lists them (2, 1,3-5,
+                     4-, -); every field by default, where numfmt takes 1
+  -d, --delimiter=X  a field ends at the character X, not at blanks
+      --header[=N]   write the first N lines (1) as they are
+      --invalid=MODE for a refused word: abort, or keep it in place and fail
+                     (the default, status 1), warn (status 0) or ignore
+  -z, --zero-terminated  lines end in NUL, not LF
+  -h, --help         show this help and exit
+      --version      show the version and exit
+
+A word is a run of bytes between blanks, tabs, LF, vertical tabs, form feeds
+and CR. Every byte that is not a converted word is written as it came, and a
+line goes out for each line in. Quoted CSV is not read: a delimiter inside
+quotes still ends a field, as with cut and numfmt.
+
+A value made of an optional sign (+, - or U+2212) and decimal digits is an
+integer and is written as a numeral (2026 gives MMXXVI); any other value is
+read as a numeral and written in decimal (mcmxcix gives 1999, IIX gives 8).
+0 is written N, and N or n alone reads as 0; inside a longer value (nulla,
+XN, -N) it is refused. An empty value or a sign alone is refused.
+
+Numerals are read in every notation and form, in any case, without an
+option: ASCII letters, the Unicode numeral letters and their ligatures (Ⅻ is
+XII), the apostrophus characters ↀ ↁ ↂ ↇ ↈ, and bars: U+0305 or U+0304 after
+a character multiplies it by 1000, U+033F by 1,000,000 (I̅V̅ gives 4000).
+From the right, a character smaller than its right-hand neighbour is
+subtracted, a larger one added, and an equal one goes as its neighbour went.
+Without --vinculum or --apostrophus a thousand is one M, however many.
+
+For example, numeral --explain IIX writes
+  X     10  added: rightmost
+  I ×2   2  subtracted: smaller than X, then the same as its neighbour
+         8
+  the standard numeral for 8 is VIII
+  8
+
+Long options may be abbreviated to any unambiguous prefix (--vinc).
+A lone '-' is a value, refused as a sign alone; it never means standard
+input. A word of '-' and then a digit, a numeral letter but d, N or a
+character beyond ASCII is a value too: -V is the numeral -5 (the option is
+--version), -m is -1000 and -15 is an integer. '--' ends the options.
+--field, --delimiter and --header choose what is read from standard input,
+and cannot be given with values.
+
+Exit status: 0 when every value was converted (or with --invalid=warn or
+ignore), 1 when one was not or when reading or writing failed, 2 for a usage
+error.
+The full rules of reading and writing: man numeral.
+)";
+
+// Failures of the program as a whole.
+inline constexpr std::string_view kReadError = "read error";
+inline constexpr std::string_view kWriteError = "write error";
+inline constexpr std::string_view kUnreadableCommandLine =
+    "the command line cannot be read";
+
+// Usage errors, each followed by kTryHelp.
+inline constexpr std::string_view kTryHelp = "; try 'numeral --help'";
+inline constexpr std::string_view kUnknownOption = "unknown option ";
+inline constexpr std::string_view kOption = "option ";
+inline constexpr std::string_view kAmbiguous = " is ambiguous; possibilities:";
+inline constexpr std::string_view kTakesNoArgument = " takes no argument";
+inline constexpr std::string_view kDirectionsCombined =
+    "--to-number and --to-roman cannot be combined";
+inline constexpr std::string_view kLargeValuesCombined =
+    "--vinculum and --apostrophus cannot be combined";
+inline constexpr std::string_view kRequiresArgument = " requires an argument";
+inline constexpr std::string_view kInvalidArgument = "invalid argument ";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kValidArguments = "; valid arguments are";
+inline constexpr std::string_view kDelimiterNotOneCharacter =
+    "the delimiter must be one character, not ";
+inline constexpr std::string_view kInvalidHeader = "invalid header value ";
+inline constexpr std::string_view kHeaderLines =
+    ": give a number of lines, 1 or more";
+inline constexpr std::string_view kFieldsWithValues =
+    "--field, --delimiter and --header choose what is read from standard "
+    "input, and cannot be given with values";
+
+// What is wrong with a field list, after the option's name.
+inline constexpr std::string_view kEmptyFieldItem =
+    "the field list has an empty item";
+inline constexpr std::string_view kInvalidFieldRange = "invalid field range ";
+inline constexpr std::string_view kFieldRangeForms =
+    ": use N, N-, N-M, -M or -";
+inline constexpr std::string_view kFieldsFromOne = "fields are numbered from 1";
+inline constexpr std::string_view kFieldNumber = "field number ";
+inline constexpr std::string_view kTooLarge = " is too large";
+inline constexpr std::string_view kDecreasingRange = "invalid decreasing range ";
+
+// Why a word was refused; all but the first follow the quoted word.
+inline constexpr std::string_view kEmptyWord =
+    "an empty argument is not a numeral or a number";
+inline constexpr std::string_view kSignAlone =
+    " is a sign with nothing after it";
+inline constexpr std::string_view kNotInteger = " is not an integer";
+inline constexpr std::string_view kIntegerOutOfRange =
+    " is outside the 32-bit range";
+inline constexpr std::string_view kNoNumeral = " has no numeral";
+inline constexpr std::string_view kTooLong = " is too long: more than ";
+inline constexpr std::string_view kBytes = " bytes";
+inline constexpr std::string_view kNumeralOutOfRange =
+    " has a value outside the 32-bit range";
+inline constexpr std::string_view kNotNumeral = " is not a numeral: ";
+inline constexpr std::string_view kBar = "the bar U+";
+inline constexpr std::string_view kBarAlone =
+    " has no numeral character before it";
+inline constexpr std::string_view kZeroOnlyAlone = " stands for 0 only alone";
+inline constexpr std::string_view kNotNumeralCharacter =
+    " is not a numeral character";
+inline constexpr std::string_view kNotStandard = " is not a standard numeral; ";
+inline constexpr std::string_view kHasNone = " has none";
+inline constexpr std::string_view kIs = " is ";
+
+}  // namespace cli::texts
+
+#endif  // CLI_TEXTS_H
