@@ -30,6 +30,7 @@ enum class Option {
   kDelimiter,
   kHeader,
   kZeroTerminated,
+  kInText,
 };
 
 enum class Argument { kNone, kRequired, kOptional };
@@ -40,7 +41,7 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 16> kLongOptions = {{
+constexpr std::array<CLongOption, 17> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
     {"--delimiter", Option::kDelimiter, Argument::kRequired},
@@ -48,6 +49,7 @@ constexpr std::array<CLongOption, 16> kLongOptions = {{
     {"--field", Option::kField, Argument::kRequired},
     {"--header", Option::kHeader, Argument::kOptional},
     {"--help", Option::kHelp},
+    {"--in-text", Option::kInText},
     {"--invalid", Option::kInvalid, Argument::kRequired},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
@@ -93,6 +95,11 @@ struct CParse {
   bool bHelp = false;
   bool bVersion = false;
   bool bFieldsChosen = false;  // --field, --delimiter or --header
+  // What --in-text takes or refuses: --field or --delimiter, --invalid,
+  // and an option of the notation.
+  bool bFieldsSplit = false;
+  bool bInvalid = false;
+  bool bNotation = false;
 };
 
 
@@ -111,6 +118,7 @@ bool ApplyArgument(Option eOption, std::string_view name,
                        });
       if (pMode != kInvalidModes.end()) {
         line.eInvalid = pMode->eInvalid;
+        parse.bInvalid = true;
         return true;
       }
       error = std::string(texts::kInvalidArgument) + Quote(argument) +
@@ -122,11 +130,13 @@ bool ApplyArgument(Option eOption, std::string_view name,
     }
     case Option::kField:
       parse.bFieldsChosen = true;
+      parse.bFieldsSplit = true;
       if (CFieldList::Parse(argument, line.fields, error)) return true;
       error = std::string(name) + ": " + error;
       return false;
     case Option::kDelimiter: {
       parse.bFieldsChosen = true;
+      parse.bFieldsSplit = true;
       const numeral::CCharacter character = numeral::FirstCharacter(argument);
       if (!argument.empty() && character.bValid &&
           character.nSize == argument.size()) {
@@ -157,6 +167,14 @@ bool ApplyArgument(Option eOption, std::string_view name,
 void Apply(Option eOption, CParse& parse) {
   numeral::CNotation& notation = parse.line.conversion.notation;
   switch (eOption) {
+    case Option::kAdditive:
+    case Option::kLower:
+    case Option::kUnicode:
+    case Option::kVinculum:
+    case Option::kApostrophus: parse.bNotation = true; break;
+    default: break;
+  }
+  switch (eOption) {
     case Option::kToNumber: parse.bToNumber = true; break;
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
@@ -175,6 +193,7 @@ void Apply(Option eOption, CParse& parse) {
       parse.line.nHeaderLines = 1;
       break;
     case Option::kZeroTerminated: parse.line.cTerminator = '\0'; break;
+    case Option::kInText: parse.line.bInText = true; break;
     case Option::kInvalid:
     case Option::kField:
     case Option::kDelimiter: break;  // by ApplyArgument()
@@ -245,6 +264,17 @@ CCommandLine UsageError(std::string message) {
   return line;
 }
 
+// Why --in-text cannot be given with the other options, or nothing when it
+// can. It takes the direction, --header, -z, and --strict, which it obeys
+// already: it reads only standard numerals.
+std::string_view InTextConflict(const CParse& parse) {
+  if (parse.line.bExplain) return texts::kInTextExplain;
+  if (parse.bFieldsSplit) return texts::kInTextFields;
+  if (parse.bInvalid) return texts::kInTextInvalid;
+  if (parse.bNotation && !parse.bToRoman) return texts::kInTextNotation;
+  return {};
+}
+
 }  // namespace
 
 CCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -299,6 +329,11 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return UsageError(error + std::string(texts::kTryHelp));
       break;
     }
+  }
+  if (parse.line.bInText) {
+    const std::string_view conflict = InTextConflict(parse);
+    if (!conflict.empty())
+      return UsageError(std::string(conflict) + std::string(texts::kTryHelp));
   }
   if (parse.bFieldsChosen && !parse.line.values.empty())
     return UsageError(std::string(texts::kFieldsWithValues) +

@@ -109,6 +109,17 @@ inline constexpr std::string_view kHeaderLines =
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
+inline constexpr std::string_view kInTextExplain =
+    "--explain writes a block for each word, and --in-text writes the text "
+    "back: they cannot be combined";
+inline constexpr std::string_view kInTextFields =
+    "--in-text reads whole lines of running text, which --field and "
+    "--delimiter do not split";
+inline constexpr std::string_view kInTextInvalid =
+    "--in-text refuses no word, so --invalid has nothing to choose";
+inline constexpr std::string_view kInTextNotation =
+    "--in-text writes numerals only with --to-roman, which --additive, "
+    "--lower, --unicode, --vinculum and --apostrophus shape";
 
 // What is wrong with a field list, after the option's name.
 inline constexpr std::string_view kEmptyFieldItem =
