@@ -1352,13 +1352,17 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
         numeral.letters != "XL" && numeral.letters != "XX" &&
         numeral.letters != "XXX" && numeral.ending.empty())
       return accept();
-    // Joined to a numeral converted just before it.
+    // Joined to a numeral converted just before it, in the same case and
+    // not a word of the list ("Henry VIII, mix" keeps its mix).
+    const std::uint8_t eShape = bUpper ? kShapeUpper : kShapeLower;
     const bool bJoinedGap = (nGap_ & ~(kGapBlanks | kGapComma | kGapDash)) == 0;
-    const bool bAfterConverted = prev.bConverted && bJoinedGap;
+    const bool bAfterConverted =
+        prev.bConverted && bJoinedGap && prev.eShape == eShape;
     const bool bAfterJoiner = kJoiners.Has(before) && bOnlyBlanks &&
                               history_[1].bConverted &&
+                              history_[1].eShape == eShape &&
                               (nPrevGap_ & ~kGapBlanks) == 0;
-    if ((bAfterConverted || bAfterJoiner) && !bLoneI &&
+    if ((bAfterConverted || bAfterJoiner) && !bListed && !bLoneI &&
         !IsLoneHundredLetter(numeral) && numeral.ending.empty() &&
         (bUpper || numeral.nLetters >= 2 || !bLone))
       return accept();
