@@ -1,18 +1,24 @@
 // --in-text in process: CTextNumerals over the corpus's prose (every line
 // of which holds a word shaped like a numeral), and over the same prose
 // with no candidate in it, against copying the same bytes. The figure is
-// the time a byte (`per_byte`).
+// the time a byte (`per_byte`). And the whole program, numeral --in-text
+// over about 100 MB of the same prose from a file to /dev/null, against
+// the floor that reads those bytes and writes what numeral writes
+// (floor_filter.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
-#include "cli/text_numerals.h"
 #include "bench/prose_files.h"
+#include "bench/run_to_end.h"
+#include "cli/text_numerals.h"
 
 namespace {
 
 constexpr std::size_t kProseBytes = 8u << 20;
+constexpr std::size_t kProgramBytes = std::size_t{100} << 20;
 
 // Counts what it is handed, as a sink that writes would.
 class CCountingSink final : public cli::CTextSink {
@@ -80,5 +86,25 @@ void BM_InText_Copy(benchmark::State& state) {
   SetBytes(state, text.size());
 }
 BENCHMARK(BM_InText_Copy)->Unit(benchmark::kMillisecond);
+
+// The files of the whole-program rows, made once and removed at exit.
+const CProsePair& ProgramProse() {
+  static CProseFiles files(IN_TEXT_CORPUS_DIR);
+  return files.Get(kProgramBytes);
+}
+
+void BM_InText_Program(benchmark::State& state) {
+  const CProsePair& pair = ProgramProse();
+  RunToEnd(state, {NUMERAL_PROGRAM, "--in-text"}, pair.text.c_str());
+  SetBytes(state, std::filesystem::file_size(pair.text));
+}
+BENCHMARK(BM_InText_Program)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_InText_Floor(benchmark::State& state) {
+  const CProsePair& pair = ProgramProse();
+  RunToEnd(state, {FLOOR_FILTER_PROGRAM, pair.converted}, pair.text.c_str());
+  SetBytes(state, std::filesystem::file_size(pair.text));
+}
+BENCHMARK(BM_InText_Floor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
