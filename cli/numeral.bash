@@ -20,7 +20,7 @@ _numeral() {
     COMPREPLY=($(compgen -W "$modes" -- "$word"))
   elif [[ $word == -* ]]; then
     local options="--additive --apostrophus --delimiter --explain --field
-      --header --help --invalid --lower --strict --to-number --to-roman
+      --header --help --in-text --invalid --lower --strict --to-number --to-roman
       --unicode --version --vinculum --zero-terminated -d -e -h -n -r -s -z
       --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))

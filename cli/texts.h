@@ -38,6 +38,8 @@ With no VALUE, convert the words of standard input in place, line by line.
       --invalid=MODE for a refused word: abort, or keep it in place and fail
                      (the default, status 1), warn (status 0) or ignore
   -z, --zero-terminated  lines end in NUL, not LF
+      --in-text      running text: only the numerals that stand for numbers
+                     become integers; with -r, numbers after Chapter, Louis...
   -h, --help         show this help and exit
       --version      show the version and exit
 
@@ -75,9 +77,15 @@ character beyond ASCII is a value too: -V is the numeral -5 (the option is
 --field, --delimiter and --header choose what is read from standard input,
 and cannot be given with values.
 
+--in-text leaves every other byte as it came and refuses nothing: Chapter
+XIV, Louis XIV's, (iv), the XIVth century and MCMXCIX are converted; the
+pronoun I, C. S. Lewis, vitamin C, DC, mix and an XL shirt stay. It takes
+-r, -n, --header, -z and -s (it reads only standard numerals anyway), and
+the notation options with -r; not --explain, --field, -d or --invalid.
+
 Exit status: 0 when every value was converted (or with --invalid=warn or
-ignore), 1 when one was not or when reading or writing failed, 2 for a usage
-error.
+ignore, or --in-text), 1 when one was not or when reading or writing failed,
+2 for a usage error.
 The full rules of reading and writing: man numeral.
 )";
 
