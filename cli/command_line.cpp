@@ -32,6 +32,7 @@ enum class Option {
   kDelimiter,
   kHeader,
   kZeroTerminated,
+  kInText,
 };
 
 enum class Argument { kNone, kRequired, kOptional };
@@ -42,7 +43,7 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 17> kLongOptions = {{
+constexpr std::array<CLongOption, 18> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
     {"--concise", Option::kConcise, Argument::kOptional},
@@ -51,6 +52,7 @@ constexpr std::array<CLongOption, 17> kLongOptions = {{
     {"--field", Option::kField, Argument::kRequired},
     {"--header", Option::kHeader, Argument::kOptional},
     {"--help", Option::kHelp},
+    {"--in-text", Option::kInText},
     {"--invalid", Option::kInvalid, Argument::kRequired},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
@@ -107,8 +109,12 @@ struct CParse {
   bool bHelp = false;
   bool bVersion = false;
   bool bFieldsChosen = false;  // --field, --delimiter or --header
+  // What --in-text takes or refuses: --field or --delimiter, --invalid,
+  // and an option of the notation.
+  bool bFieldsSplit = false;
+  bool bInvalid = false;
+  bool bNotation = false;
 };
-
 
 // Applies the option's argument; false, with `error` set, when it is not
 // one the option takes.
@@ -125,6 +131,7 @@ bool ApplyArgument(Option eOption, std::string_view name,
                        });
       if (pMode != kInvalidModes.end()) {
         line.eInvalid = pMode->eInvalid;
+        parse.bInvalid = true;
         return true;
       }
       error = std::string(texts::kInvalidArgument) + Quote(argument) +
@@ -136,11 +143,13 @@ bool ApplyArgument(Option eOption, std::string_view name,
     }
     case Option::kField:
       parse.bFieldsChosen = true;
+      parse.bFieldsSplit = true;
       if (CFieldList::Parse(argument, line.fields, error)) return true;
       error = std::string(name) + ": " + error;
       return false;
     case Option::kDelimiter: {
       parse.bFieldsChosen = true;
+      parse.bFieldsSplit = true;
       const numeral::CCharacter character = numeral::FirstCharacter(argument);
       if (!argument.empty() && character.bValid &&
           character.nSize == argument.size()) {
@@ -153,9 +162,8 @@ bool ApplyArgument(Option eOption, std::string_view name,
     case Option::kConcise: {
       // One digit from 0 to 4.
       const std::size_t nForm =
-          argument.size() == 1
-              ? static_cast<unsigned char>(argument[0] - '0')
-              : kConciseForms.size();
+          argument.size() == 1 ? static_cast<unsigned char>(argument[0] - '0')
+                               : kConciseForms.size();
       if (nForm < kConciseForms.size()) {
         parse.bConcise = true;
         parse.eConciseForm = kConciseForms[nForm];
@@ -185,6 +193,14 @@ bool ApplyArgument(Option eOption, std::string_view name,
 void Apply(Option eOption, CParse& parse) {
   numeral::CNotation& notation = parse.line.conversion.notation;
   switch (eOption) {
+    case Option::kAdditive:
+    case Option::kLower:
+    case Option::kUnicode:
+    case Option::kVinculum:
+    case Option::kApostrophus: parse.bNotation = true; break;
+    default: break;
+  }
+  switch (eOption) {
     case Option::kToNumber: parse.bToNumber = true; break;
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
@@ -207,6 +223,7 @@ void Apply(Option eOption, CParse& parse) {
       parse.line.nHeaderLines = 1;
       break;
     case Option::kZeroTerminated: parse.line.cTerminator = '\0'; break;
+    case Option::kInText: parse.line.bInText = true; break;
     case Option::kInvalid:
     case Option::kField:
     case Option::kDelimiter: break;  // by ApplyArgument()
@@ -277,6 +294,18 @@ CCommandLine UsageError(std::string message) {
   return line;
 }
 
+// Why --in-text cannot be given with the other options, or nothing when it
+// can. It takes the direction, --header, -z, and --strict, which it obeys
+// already: it reads only standard numerals.
+std::string_view InTextConflict(const CParse& parse) {
+  if (parse.line.bExplain) return texts::kInTextExplain;
+  if (parse.bFieldsSplit) return texts::kInTextFields;
+  if (parse.bInvalid) return texts::kInTextInvalid;
+  if ((parse.bNotation || parse.bConcise) && !parse.bToRoman)
+    return texts::kInTextNotation;
+  return {};
+}
+
 }  // namespace
 
 CCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -316,8 +345,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     for (std::size_t j = 1; j < argument.size(); ++j) {
       Option eOption{};
       if (!ShortOption(argument[j], eOption))
-        return UsageError(std::string(texts::kUnknownOption) +
-                          Quote(argument) + std::string(texts::kTryHelp));
+        return UsageError(std::string(texts::kUnknownOption) + Quote(argument) +
+                          std::string(texts::kTryHelp));
       if (eOption != Option::kDelimiter) {
         Apply(eOption, parse);
         continue;
@@ -331,6 +360,11 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return UsageError(error + std::string(texts::kTryHelp));
       break;
     }
+  }
+  if (parse.line.bInText) {
+    const std::string_view conflict = InTextConflict(parse);
+    if (!conflict.empty())
+      return UsageError(std::string(conflict) + std::string(texts::kTryHelp));
   }
   if (parse.bFieldsChosen && !parse.line.values.empty())
     return UsageError(std::string(texts::kFieldsWithValues) +

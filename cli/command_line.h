@@ -25,6 +25,7 @@ struct CCommandLine {
   Action eAction = Action::kConvert;
   CConversion conversion;
   bool bExplain = false;  // a block for each word, not its answer
+  bool bInText = false;   // running text: only its numerals are converted
   Invalid eInvalid = Invalid::kFail;
   CFieldList fields;              // the fields converted in each line
   std::string delimiter;          // one character; empty: fields are words

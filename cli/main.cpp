@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/line_converter.h"
 #include "cli/line_io.h"
+#include "cli/text_lines.h"
 #include "cli/texts.h"
 #include "io/fd_streams.h"
 #include "io/report_error.h"
@@ -36,6 +37,31 @@ int WriteAndExit(std::ostream& out, const io::CFdOutputBuffer& output,
                  std::string_view text, int nStatus) {
   out << text << std::flush;
   return out ? nStatus : WriteError(output);
+}
+
+// --in-text: the lines of the values, or of standard input, through the
+// detector. Nothing is refused, so the status is 0 unless reading or
+// writing fails. The detector holds what it has not decided, in bounded
+// memory, so every window is taken whole and a block is enough.
+int ConvertText(const cli::CCommandLine& line, io::CFdOutputBuffer& output) {
+  cli::CTextLines text(line.conversion.eDirection == cli::Direction::kToRoman
+                           ? cli::TextDirection::kToRoman
+                           : cli::TextDirection::kToNumber,
+                       line.conversion.notation, line.cTerminator, output);
+  if (!line.values.empty()) {
+    for (const std::string& value : line.values)
+      if (!text.Value(value)) break;
+  } else {
+    cli::CLineReader reader(io::kStandardInput, line.cTerminator, kBlock,
+                            kBlock);
+    if (reader.Run(text, line.nHeaderLines) ==
+        cli::CLineReader::Result::kReadError) {
+      if (!text.Finish()) return WriteError(output);
+      io::ReportError(texts::kProgram, texts::kReadError, reader.Error());
+      return 1;
+    }
+  }
+  return text.Finish() ? 0 : WriteError(output);
 }
 
 }  // namespace
@@ -68,6 +94,7 @@ int main(int argc, char** argv) {
     case cli::CCommandLine::Action::kConvert: break;
   }
 
+  if (line.bInText) return ConvertText(line, output);
   cli::CLineConverter converter(line, kMaxToken, output, out);
   if (!line.values.empty()) {
     for (const std::string& value : line.values)

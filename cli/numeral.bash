@@ -20,9 +20,9 @@ _numeral() {
     COMPREPLY=($(compgen -W "$modes" -- "$word"))
   elif [[ $word == -* ]]; then
     local options="--additive --apostrophus --concise --delimiter --explain
-      --field --header --help --invalid --lower --strict --to-number
-      --to-roman --unicode --version --vinculum --zero-terminated -d -e -h -n
-      -r -s -z --"
+      --field --header --help --in-text --invalid --lower --strict
+      --to-number --to-roman --unicode --version --vinculum --zero-terminated
+      -d -e -h -n -r -s -z --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
   fi
   return 0

@@ -39,6 +39,8 @@ With no VALUE, convert the words of standard input in place, line by line.
       --invalid=MODE for a refused word: abort, or keep it in place and fail
                      (the default, status 1), warn (status 0) or ignore
   -z, --zero-terminated  lines end in NUL, not LF
+      --in-text      running text: only the numerals that stand for numbers
+                     become integers; with -r, numbers after Chapter, Louis...
   -h, --help         show this help and exit
       --version      show the version and exit
 
@@ -77,9 +79,15 @@ character beyond ASCII is a value too: -V is the numeral -5 (the option is
 --field, --delimiter and --header choose what is read from standard input,
 and cannot be given with values.
 
+--in-text leaves every other byte as it came and refuses nothing: Chapter
+XIV, Louis XIV's, (iv), the XIVth century and MCMXCIX are converted; the
+pronoun I, C. S. Lewis, vitamin C, DC, mix and an XL shirt stay. It takes
+-r, -n, --header, -z and -s (it reads only standard numerals anyway), and
+the notation options with -r; not --explain, --field, -d or --invalid.
+
 Exit status: 0 when every value was converted (or with --invalid=warn or
-ignore), 1 when one was not or when reading or writing failed, 2 for a usage
-error.
+ignore, or --in-text), 1 when one was not or when reading or writing failed,
+2 for a usage error.
 The full rules of reading and writing: man numeral.
 )";
 
@@ -111,6 +119,17 @@ inline constexpr std::string_view kHeaderLines =
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
+inline constexpr std::string_view kInTextExplain =
+    "--explain writes a block for each word, and --in-text writes the text "
+    "back: they cannot be combined";
+inline constexpr std::string_view kInTextFields =
+    "--in-text reads whole lines of running text, which --field and "
+    "--delimiter do not split";
+inline constexpr std::string_view kInTextInvalid =
+    "--in-text refuses no word, so --invalid has nothing to choose";
+inline constexpr std::string_view kInTextNotation =
+    "--in-text writes numerals only with --to-roman, which --additive, "
+    "--concise, --lower, --unicode, --vinculum and --apostrophus shape";
 
 // What is wrong with a field list, after the option's name.
 inline constexpr std::string_view kEmptyFieldItem =
@@ -121,7 +140,8 @@ inline constexpr std::string_view kFieldRangeForms =
 inline constexpr std::string_view kFieldsFromOne = "fields are numbered from 1";
 inline constexpr std::string_view kFieldNumber = "field number ";
 inline constexpr std::string_view kTooLarge = " is too large";
-inline constexpr std::string_view kDecreasingRange = "invalid decreasing range ";
+inline constexpr std::string_view kDecreasingRange =
+    "invalid decreasing range ";
 inline constexpr std::string_view kFormsCombined =
     "--concise and --additive cannot be combined";
 inline constexpr std::string_view kConciseTakesForm =

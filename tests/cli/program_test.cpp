@@ -129,6 +129,22 @@ TEST(NumeralProgram, AnswersACoprocessQuestionByQuestion) {
   EXPECT_EQ(run.error, "");
 }
 
+// --in-text as a coprocess: a line's numerals are decided at its end, and
+// its answer comes before the next line is written.
+TEST(NumeralProgram, AnswersACoprocessLineByLineInText) {
+  constexpr std::chrono::minutes kPatience(2);
+  support::CRunningProgram numeral(NUMERAL_PROGRAM, {"--in-text"});
+  EXPECT_TRUE(numeral.Write("Chapter XIV\n"));
+  EXPECT_EQ(numeral.ReadLine(kPatience), "Chapter 14");
+  EXPECT_TRUE(numeral.Write("Louis XIV and I mix it\n"));
+  EXPECT_EQ(numeral.ReadLine(kPatience), "Louis 14 and I mix it");
+  EXPECT_TRUE(numeral.Write("II."));
+  const support::CProgramRun run = numeral.Finish();
+  EXPECT_EQ(run.nStatus, 0);
+  EXPECT_EQ(run.output, "2.");
+  EXPECT_EQ(run.error, "");
+}
+
 // Each argument reaches the program whole, as its message quotes it back
 // and its line gives it back: on Windows, through the one command line the
 // program splits itself.
@@ -189,6 +205,29 @@ TEST(NumeralProgram, ConvertsALongLineInTheMemoryOfAShortOne) {
   EXPECT_EQ(longLine.nStatus, 0);
   EXPECT_EQ(longLine.output.size(), 3'000'000u * 7);
   EXPECT_TRUE(longLine.output.starts_with("14 XII\t14 XII\t"));
+  if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
+  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);
+}
+
+// --in-text over a line of 21 MB and a word of 16 MB, without a line end
+// between them, in the memory of a short line.
+TEST(NumeralProgram, ConvertsALongLineOfTextInTheMemoryOfAShortOne) {
+  const support::CProgramRun shortLine =
+      support::RunProgram(NUMERAL_PROGRAM, {"--in-text"}, "Book II\n");
+  const support::CProgramRun longLine = support::RunProgram(
+      NUMERAL_PROGRAM, {"--in-text"},
+      std::vector<support::CInputPiece>{{"Henry VIII, mix; ", 1'250'000},
+                                        {std::string(1'000'000, 'M'), 16},
+                                        {" Book II\n"}});
+  EXPECT_EQ(longLine.nStatus, 0);
+  EXPECT_EQ(longLine.error, "");
+  const std::string converted = "Henry 8, mix; ";
+  ASSERT_EQ(longLine.output.size(),
+            converted.size() * 1'250'000 + 16'000'000 + 8);
+  EXPECT_TRUE(longLine.output.starts_with(converted + converted));
+  EXPECT_EQ(longLine.output.find_first_not_of('M', converted.size() * 1'250'000),
+            converted.size() * 1'250'000 + 16'000'000);
+  EXPECT_TRUE(longLine.output.ends_with(" Book 2\n"));
   if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
   EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);
 }

@@ -1,0 +1,164 @@
+// The numerals of running text, found and converted in place: `numeral
+// --in-text` turns the Roman numerals that stand for numbers into their
+// decimal values, and with --to-roman the integers after a section word or
+// a name into numerals. Every other byte goes out as it came.
+//
+// CTextNumerals is fed the text in pieces of any size, line ends included,
+// and hands the result to a CTextSink in order. What it keeps between
+// pieces is bounded whatever the length of a line or a word: the bytes not
+// yet decided (a word of kMaxWord bytes and kLookAhead bytes after it, or
+// the first kCapsPrefix bytes of a line, plus one piece of kPiece bytes),
+// and a short summary of the last two words (kWordPrefix bytes each). A
+// word longer than kMaxWord is no numeral and is passed on as it comes.
+// Whether a line is in capitals is judged on its first kCapsPrefix bytes.
+//
+// Most words cannot be numerals, and they cost a look-up a byte: the
+// words around a candidate are read back from the bytes at hand only when
+// a candidate comes, from the last point whose summary is known (the
+// checkpoint). The decisions are those of reading every word in turn.
+//
+// What is taken as a numeral, and why, is written with the rules in
+// text_numerals.cpp; the tests under tests/in_text/ measure them on a
+// labelled corpus.
+#ifndef CLI_TEXT_NUMERALS_H
+#define CLI_TEXT_NUMERALS_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeral/notation.h"
+
+namespace cli {
+
+// Where the converted text goes. Write() gets the bytes that pass
+// unchanged; Converted() gets a word's numeral or integer and what replaces
+// it, and by default writes the replacement. The views are valid only
+// during the call.
+class CTextSink {
+ public:
+  virtual ~CTextSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Converted(std::string_view /*original*/,
+                         std::string_view replacement) {
+    Write(replacement);
+  }
+};
+
+// A sink that appends to a string, for callers that want the whole text.
+class CStringSink final : public CTextSink {
+ public:
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+enum class TextDirection {
+  kToNumber,  // numerals that stand for numbers become decimal integers
+  kToRoman,   // integers after a section word or a name become numerals
+};
+
+class CTextNumerals {
+ public:
+  static constexpr std::size_t kMaxWord = 48;
+  static constexpr std::size_t kLookAhead = 64;
+  static constexpr std::size_t kCapsPrefix = 256;
+  static constexpr std::size_t kPiece = 16384;
+  static constexpr std::size_t kHistory = 2;
+  static constexpr std::size_t kWordPrefix = 15;
+
+  // `notation` writes the numerals of kToRoman; kToNumber ignores it.
+  explicit CTextNumerals(TextDirection eDirection,
+                         const numeral::CNotation& notation = {});
+
+  // Takes the next bytes of the text; whatever is decided goes to `sink`.
+  void Feed(std::string_view bytes, CTextSink& sink);
+  // The text has ended: the rest goes to `sink`, and the object is ready
+  // for a new text.
+  void Finish(CTextSink& sink);
+
+  // A whole text at once.
+  [[nodiscard]] static std::string ConvertText(
+      std::string_view text, TextDirection eDirection,
+      const numeral::CNotation& notation = {});
+
+ private:
+  // What the rules know of a word once it has passed: its first bytes in
+  // lower case, its case, and whether it was converted.
+  struct CWord {
+    std::array<char, kWordPrefix> cLower{};
+    std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
+    bool bCut = false;       // longer than kWordPrefix
+    std::uint8_t eShape = 0;
+    bool bConverted = false;
+    bool bDigits = false;  // only ASCII digits
+    [[nodiscard]] std::string_view Lower() const {
+      return {cLower.data(), nSize};
+    }
+  };
+
+  struct CDecision;
+
+  void Process(CTextSink& sink);
+  [[nodiscard]] bool DecideCaps();
+  // Brings the summary from the checkpoint up to `nPos`, a character's
+  // start outside a word, over bytes that hold no candidate.
+  void CatchUp(std::size_t nPos);
+  // The start of the run of word (or of gap) characters that ends at
+  // `nPos`, not before the checkpoint.
+  [[nodiscard]] std::size_t RunStart(std::size_t nPos, bool bWord) const;
+  // Whether the character before `nPos`, at or after the checkpoint, is
+  // one of a word.
+  [[nodiscard]] bool WordBefore(std::size_t nPos) const;
+  void NoteGapStop(std::size_t nPos);
+  // The word from `nStart` to `nPos` has ended, or with `bOpen` may go on
+  // past the bytes at hand: a candidate is decided. False when the scan
+  // must stop, at `nPos` (where it then waits, or a long word goes on).
+  [[nodiscard]] bool EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
+                             bool bCandidate, CTextSink& sink);
+  void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
+  [[nodiscard]] bool DecideToNumber(std::string_view word, std::size_t nEnd,
+                                    CDecision& decision);
+  [[nodiscard]] bool DecideToRoman(std::string_view word, std::size_t nEnd,
+                                   CDecision& decision) const;
+  void Remember(std::string_view word, bool bConverted);
+  [[nodiscard]] static CWord Summary(std::string_view word, bool bConverted);
+  void EmitUpTo(std::size_t nPos, CTextSink& sink);
+  void Reset();
+
+  TextDirection eDirection_;
+  numeral::CNotation notation_;
+  std::string buf_;        // the bytes not yet written, from nEmit_ on
+  std::size_t nEmit_ = 0;  // the first byte of buf_ not yet written
+  std::size_t nScan_ = 0;  // the first byte of buf_ not yet scanned
+  // Where the summary below holds: a character's start at or before
+  // nScan_, never inside a word but a long one's (bInLongWord_).
+  std::size_t nCheck_ = 0;
+  // The line: where it starts, whether its capitals are judged and
+  // whether it is in capitals (kept up to nScan_).
+  std::size_t nLineStart_ = 0;
+  bool bCapsKnown_ = false;
+  bool bCaps_ = false;
+  bool bCodeLine_ = false;  // the line so far looks like code (to nScan_)
+  // From here on the summary at nCheck_: whether the line has had a word,
+  // and whether only blanks, quotes, dashes and an opening bracket came
+  // before its first word.
+  bool bLineHasWord_ = false;
+  bool bLabelStart_ = true;
+  // The gap since the last word: its flags, and the last character in it.
+  std::uint32_t nGap_ = 0;
+  std::size_t nGapCount_ = 0;  // characters, counted up to a few
+  char32_t cGapLast_ = 0;
+  std::uint32_t nPrevGap_ = 0;  // the flags of the gap before the last word
+  bool bFinal_ = false;         // the text has ended: no more look-ahead
+  bool bInLongWord_ = false;    // passing on a word longer than kMaxWord
+  // The letter of the last single-letter enumerator "(h)", so that the
+  // "(i)" after it is read as a letter (kept up to nScan_).
+  char cLastEnumerator_ = 0;
+  std::array<CWord, kHistory> history_{};  // [0] is the last word
+};
+
+}  // namespace cli
+
+#endif  // CLI_TEXT_NUMERALS_H
