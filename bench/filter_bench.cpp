@@ -50,16 +50,15 @@ void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   };
-  const auto Register = [&files, nWords, RegisterRun](
-                            const std::string& name,
-                            const std::vector<std::string>& command,
-                            const CDirection& direction,
-                            bool bGivenAnswers = false) {
-    RegisterRun(name, [&files, command, direction, bGivenAnswers,
-                       nWords](benchmark::State& state) {
-      Filter(state, files, command, direction, bGivenAnswers, nWords);
-    });
-  };
+  const auto Register =
+      [&files, nWords, RegisterRun](
+          const std::string& name, const std::vector<std::string>& command,
+          const CDirection& direction, bool bGivenAnswers = false) {
+        RegisterRun(name, [&files, command, direction, bGivenAnswers,
+                           nWords](benchmark::State& state) {
+          Filter(state, files, command, direction, bGivenAnswers, nWords);
+        });
+      };
   const std::string numeral = NUMERAL_PROGRAM;
   const std::string c = C_FILTER_PROGRAM;
   for (const CDirection& direction : kDirections) {
@@ -92,11 +91,9 @@ void RegisterFilterBenchmarks(CWordFiles& files, std::int64_t nWords) {
     });
   };
   const std::pair<const char*, Layout> kLaid[] = {
-      {"TenSpaced", Layout::kTenSpaced},
-      {"TenWithRuns", Layout::kTenWithRuns}};
+      {"TenSpaced", Layout::kTenSpaced}, {"TenWithRuns", Layout::kTenWithRuns}};
   for (const auto& [szName, eLayout] : kLaid) {
-    RegisterLaid(std::string("BM_Lines_Numeral_") + szName, {numeral},
-                 eLayout);
+    RegisterLaid(std::string("BM_Lines_Numeral_") + szName, {numeral}, eLayout);
     RegisterLaid(std::string("BM_Lines_Floor_") + szName,
                  {FLOOR_FILTER_PROGRAM}, eLayout, true);
   }

@@ -1,8 +1,8 @@
 // numeral's conversion path in process, as its main takes it for standard
 // input: the line reader over a file and the line converter, which writes
-// each answer into the output buffer, here over /dev/null. The cost per word should
-// not grow with the number of words (BM_Scale_*, from a thousand words up)
-// and should grow with a word's length no faster than the word
+// each answer into the output buffer, here over /dev/null. The cost per word
+// should not grow with the number of words (BM_Scale_*, from a thousand words
+// up) and should grow with a word's length no faster than the word
 // (BM_Length_*: reading words of 1, 10, 100 and 1000 M, and writing them).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -136,8 +136,8 @@ const CWordPair& CWordFiles::Laid(Layout eLayout, std::int64_t nWords) {
     const std::int32_t n = values.Next();
     if (eLayout == Layout::kCsv) {
       // id,title,year,pages,price: the year is the word.
-      const std::string before = std::to_string(i) + ",Title " +
-                                 std::to_string(i % 977) + ",";
+      const std::string before =
+          std::to_string(i) + ",Title " + std::to_string(i % 977) + ",";
       const std::string after = "," + std::to_string(100 + i % 900) + "," +
                                 std::to_string(i % 50) + ".99\n";
       integers.Text(before);

@@ -27,10 +27,10 @@ struct CCommandLine {
   bool bExplain = false;  // a block for each word, not its answer
   bool bInText = false;   // running text: only its numerals are converted
   Invalid eInvalid = Invalid::kFail;
-  CFieldList fields;              // the fields converted in each line
-  std::string delimiter;          // one character; empty: fields are words
-  std::uint64_t nHeaderLines = 0;  // written unconverted
-  char cTerminator = '\n';        // what ends a line: '\0' with -z
+  CFieldList fields;                // the fields converted in each line
+  std::string delimiter;            // one character; empty: fields are words
+  std::uint64_t nHeaderLines = 0;   // written unconverted
+  char cTerminator = '\n';          // what ends a line: '\0' with -z
   std::vector<std::string> values;  // none: read standard input
   std::string error;                // for kUsageError: what is wrong
 };

@@ -46,9 +46,8 @@ bool CFieldList::Parse(std::string_view text, CFieldList& list,
     const std::string_view item = text.substr(0, nComma);
     const std::size_t nDash = item.find('-');
     const std::string_view first = item.substr(0, nDash);
-    const std::string_view last = nDash == std::string_view::npos
-                                      ? first
-                                      : item.substr(nDash + 1);
+    const std::string_view last =
+        nDash == std::string_view::npos ? first : item.substr(nDash + 1);
     CRange range{1, kLast};
     if (item.empty()) {
       error = texts::kEmptyFieldItem;
@@ -73,15 +72,15 @@ bool CFieldList::Parse(std::string_view text, CFieldList& list,
     if (nComma == std::string_view::npos) break;
     text.remove_prefix(nComma + 1);
   }
-  std::sort(ranges.begin(), ranges.end(), [](CRange a, CRange b) {
-    return a.nFirst < b.nFirst;
-  });
+  std::sort(ranges.begin(), ranges.end(),
+            [](CRange a, CRange b) { return a.nFirst < b.nFirst; });
   list.ranges_.clear();
   for (const CRange& range : ranges) {
-    if (!list.ranges_.empty() && (list.ranges_.back().nLast == kLast ||
-                                  range.nFirst <= list.ranges_.back().nLast + 1))
-      list.ranges_.back().nLast = std::max(list.ranges_.back().nLast,
-                                           range.nLast);
+    if (!list.ranges_.empty() &&
+        (list.ranges_.back().nLast == kLast ||
+         range.nFirst <= list.ranges_.back().nLast + 1))
+      list.ranges_.back().nLast =
+          std::max(list.ranges_.back().nLast, range.nLast);
     else
       list.ranges_.push_back(range);
   }

@@ -21,9 +21,9 @@ constexpr std::size_t kMaxMessageBytes = 4096;
 
 // The separators, the line end and the delimiter's first byte.
 CStopSet StopsOf(const CCommandLine& line) {
-  const std::array<char, 2> extra = {
-      line.cTerminator,
-      line.delimiter.empty() ? line.cTerminator : line.delimiter[0]};
+  const std::array<char, 2> extra = {line.cTerminator, line.delimiter.empty()
+                                                           ? line.cTerminator
+                                                           : line.delimiter[0]};
   return CStopSet(std::string_view(extra.data(), extra.size()));
 }
 
@@ -90,8 +90,9 @@ const char* CLineConverter::WordEnd(const char* p, const char* pEnd,
 bool CLineConverter::CopyTo(const char* pEnd) {
   const char* const pStart = std::exchange(pCopy_, pEnd);
   return bExplain_ || pStart == pEnd ||
-         WriteText(output_, std::string_view(
-                                pStart, static_cast<std::size_t>(pEnd - pStart)));
+         WriteText(
+             output_,
+             std::string_view(pStart, static_cast<std::size_t>(pEnd - pStart)));
 }
 
 bool CLineConverter::WriteMessages() {
@@ -142,15 +143,16 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   if (nBefore == 0 && pEnd != pWindowEnd_) {
     if (char* const pRoom =
             output_.Room(AnswerRoomBound(answer_, conversion_.notation))) {
-      char* const pAnswerEnd = WriteAnswer(answer_, conversion_.notation, pRoom);
+      char* const pAnswerEnd =
+          WriteAnswer(answer_, conversion_.notation, pRoom);
       pAnswerEnd[-1] = *pEnd;
       output_.Commit(pAnswerEnd);
       pCopy_ = pEnd + 1;
       return true;
     }
   } else if (nBefore <= 8 && pWindowEnd_ - pCopy_ >= 8) {
-    if (char* const pRoom = output_.Room(
-            8 + AnswerRoomBound(answer_, conversion_.notation))) {
+    if (char* const pRoom =
+            output_.Room(8 + AnswerRoomBound(answer_, conversion_.notation))) {
       std::memcpy(pRoom, pCopy_, 8);
       output_.Commit(
           WriteAnswer(answer_, conversion_.notation, pRoom + nBefore) - 1);
@@ -180,8 +182,8 @@ bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
   }
   if (!CopyTo(p)) return false;
   std::string text(AnswerRoom(answer_, conversion_.notation), '\0');
-  const char* const pText = WriteAnswer(answer_, conversion_.notation,
-                                        text.data());
+  const char* const pText =
+      WriteAnswer(answer_, conversion_.notation, text.data());
   text.resize(static_cast<std::size_t>(pText - 1 - text.data()));
   pCopy_ = pEnd;
   return WriteText(output_, text);
@@ -263,9 +265,8 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
       }
     }
     const std::uint64_t nField = delimiter_.empty() ? nField_ + 1 : nField_;
-    const bool bChosen = delimiter_.empty()
-                             ? bAllFields_ || fields_.Contains(nField)
-                             : bChosen_;
+    const bool bChosen =
+        delimiter_.empty() ? bAllFields_ || fields_.Contains(nField) : bChosen_;
     bool bCut = false;
     const char* const pWordEnd = WordEnd(p, pEnd, bFinal, bCut);
     const auto nSize = static_cast<std::size_t>(pWordEnd - p);

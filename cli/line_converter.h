@@ -105,9 +105,9 @@ class CLineConverter {
   io::CFdOutputBuffer& output_;
   std::ostream& out_;
 
-  std::uint64_t nField_ = 0;  // the field of the last word, or of the text
-  bool bChosen_ = false;      // with a delimiter: the field is converted
-  bool bInWord_ = false;      // a word copied as it comes goes on
+  std::uint64_t nField_ = 0;     // the field of the last word, or of the text
+  bool bChosen_ = false;         // with a delimiter: the field is converted
+  bool bInWord_ = false;         // a word copied as it comes goes on
   const char* pCopy_ = nullptr;  // the start of what is still to be copied
   const char* pWindowEnd_ = nullptr;
   bool bAnyRefused_ = false;

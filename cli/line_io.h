@@ -94,8 +94,7 @@ inline bool WriteText(io::CFdOutputBuffer& output, std::string_view text) {
     return true;
   }
   return output.Error() == 0 &&
-         output.sputn(text.data(), static_cast<std::streamsize>(
-                                       text.size())) ==
+         output.sputn(text.data(), static_cast<std::streamsize>(text.size())) ==
              static_cast<std::streamsize>(text.size());
 }
 
@@ -103,8 +102,7 @@ template <class Transformer>
 CLineReader::Fill CLineReader::More(Transformer& transformer) {
   if (bEnded_) return Fill::kEnded;
   // One poll(2) a read: nothing to measure against the read(2) after it.
-  if (!io::InputReady(nFd_) && !transformer.Pause())
-    return Fill::kOutputFailed;
+  if (!io::InputReady(nFd_) && !transformer.Pause()) return Fill::kOutputFailed;
   return Read();
 }
 

@@ -113,9 +113,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!converter.Finish() || converter.OutputFailed()) return WriteError(output);
-  const bool bFailed = converter.AnyRefused() &&
-                       (line.eInvalid == cli::Invalid::kAbort ||
-                        line.eInvalid == cli::Invalid::kFail);
+  if (!converter.Finish() || converter.OutputFailed())
+    return WriteError(output);
+  const bool bFailed =
+      converter.AnyRefused() && (line.eInvalid == cli::Invalid::kAbort ||
+                                 line.eInvalid == cli::Invalid::kFail);
   return bFailed ? 1 : 0;
 }

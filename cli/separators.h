@@ -98,7 +98,7 @@ class CStopSet {
   }
 
   std::array<bool, 256> stops_{};
-  int nHigh_ = 0;    // bytes of the set above 0x20
+  int nHigh_ = 0;   // bytes of the set above 0x20
   char cHigh_ = 0;  // the last of them
 };
 

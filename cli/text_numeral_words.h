@@ -11,13 +11,13 @@
 namespace cli::text_words {
 
 inline constexpr std::array<std::string_view, 22> kLower = {
-    "c", "cc", "cm", "d", "dd", "did", "i", "id", "ind", "l", "lid", "list",
-    "m", "mi", "mid", "mind", "mist", "mix", "ml", "mm", "v", "x",
+    "c",    "cc", "cm", "d",   "dd",   "did",  "i",   "id", "ind", "l", "lid",
+    "list", "m",  "mi", "mid", "mind", "mist", "mix", "ml", "mm",  "v", "x",
 };
 
 inline constexpr std::array<std::string_view, 23> kUpper = {
-    "C", "CD", "CST", "D", "DC", "DD", "DST", "DVD", "I", "ID", "IV", "L", "M",
-    "MC", "MCI", "MD", "MI", "MST", "V", "VD", "VI", "X", "XL",
+    "C", "CD", "CST", "D",  "DC", "DD",  "DST", "DVD", "I",  "ID", "IV", "L",
+    "M", "MC", "MCI", "MD", "MI", "MST", "V",   "VD",  "VI", "X",  "XL",
 };
 
 }  // namespace cli::text_words

@@ -1358,10 +1358,9 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     const bool bJoinedGap = (nGap_ & ~(kGapBlanks | kGapComma | kGapDash)) == 0;
     const bool bAfterConverted =
         prev.bConverted && bJoinedGap && prev.eShape == eShape;
-    const bool bAfterJoiner = kJoiners.Has(before) && bOnlyBlanks &&
-                              history_[1].bConverted &&
-                              history_[1].eShape == eShape &&
-                              (nPrevGap_ & ~kGapBlanks) == 0;
+    const bool bAfterJoiner =
+        kJoiners.Has(before) && bOnlyBlanks && history_[1].bConverted &&
+        history_[1].eShape == eShape && (nPrevGap_ & ~kGapBlanks) == 0;
     if ((bAfterConverted || bAfterJoiner) && !bListed && !bLoneI &&
         !IsLoneHundredLetter(numeral) && numeral.ending.empty() &&
         (bUpper || numeral.nLetters >= 2 || !bLone))

@@ -37,17 +37,18 @@ TEST(LineConverter, KeepsEveryByteOutsideTheConvertedWords) {
   // Numerals, integers, refused words, every separator, NUL, the
   // delimiters and a broken UTF-8 sequence.
   const std::vector<std::string> kPieces = {
-      "XIV", "2026", "mcm", "-7", "N", "Chapter", "x̅", "IIII",
-      "1999", "q", " ", "  ", "\t", "\r\n", "\n", "\v", "\f",
-      "\0"s, ",", "·", "\xc2", "\xb7", "\xff", ",,", "MMMMMMMMMMMM"};
+      "XIV",  "2026", "mcm", "-7",          "N",  "Chapter", "x̅",
+      "IIII", "1999", "q",   " ",           "  ", "\t",      "\r\n",
+      "\n",   "\v",   "\f",  "\0"s,         ",",  "·",       "\xc2",
+      "\xb7", "\xff", ",,",  "MMMMMMMMMMMM"};
   const struct {
     const char* szFields;
     const char* szDelimiter;
     char cTerminator;
   } kShapes[] = {
-      {"-", "", '\n'},     {"2", "", '\n'},     {"1,3-", "", '\n'},
-      {"-2", ",", '\n'},   {"2", "·", '\n'},    {"1,3", "\t", '\n'},
-      {"-", "", '\0'},     {"2-3", ",", '\0'},  {"1", " ", '\n'},
+      {"-", "", '\n'},   {"2", "", '\n'},    {"1,3-", "", '\n'},
+      {"-2", ",", '\n'}, {"2", "·", '\n'},   {"1,3", "\t", '\n'},
+      {"-", "", '\0'},   {"2-3", ",", '\0'}, {"1", " ", '\n'},
   };
   std::mt19937 random(2026);
   for (const auto& shape : kShapes)
@@ -89,17 +90,17 @@ TEST(LineConverter, WritesWhatAUserExpects) {
     std::string output;
   } kCases[] = {
       {"words in place", "XIV 2026\n", Options("-", ""), "14 MMXXVI\n"},
-      {"CR LF and no final line end", "  v\t\tX \r\n\r\nIII",
-       Options("-", ""), "  5\t\t10 \r\n\r\n3"},
+      {"CR LF and no final line end", "  v\t\tX \r\n\r\nIII", Options("-", ""),
+       "  5\t\t10 \r\n\r\n3"},
       {"a CSV column", "year,title\n1999,Dune II\n,\n2004",
        Options("1", ",", '\n', 1), "year,title\nMCMXCIX,Dune II\n,\nMMIV"},
       {"a chapter file", "Chapter XIV\nChapter\nChapter IX X\n",
        Options("2", ""), "Chapter 14\nChapter\nChapter 9 X\n"},
       {"empty fields count", "1,,3\n", Options("3", ","), "1,,III\n"},
-      {"a delimiter beyond ASCII", "I·II·III\n", Options("2-", "·"),
-       "I·2·3\n"},
+      {"a delimiter beyond ASCII", "I·II·III\n", Options("2-", "·"), "I·2·3\n"},
       {"NUL ends a line, LF separates", "X\nV\0I\0"s, Options("1", "", '\0'),
-       "10\nV\0" "1\0"s},
+       "10\nV\0"
+       "1\0"s},
       {"fewer fields", "1\n1 2\n", Options("2", ""), "1\n1 II\n"},
   };
   for (const auto& c : kCases) {

@@ -49,9 +49,9 @@ struct CRecorder {
   std::size_t Lines(std::string_view window, bool bFinal) {
     EXPECT_FALSE(bSawFinal);
     bSawFinal = bFinal;
-    const std::size_t nTaken =
-        bFinal || window.size() <= nLeave ? (bFinal ? window.size() : 0)
-                                          : window.size() - nLeave;
+    const std::size_t nTaken = bFinal || window.size() <= nLeave
+                                   ? (bFinal ? window.size() : 0)
+                                   : window.size() - nLeave;
     lines += window.substr(0, nTaken);
     return nTaken;
   }
@@ -78,8 +78,8 @@ TEST(LineReader, HandsOutEveryByteOnceWhateverTheBlock) {
 TEST(LineReader, HeaderLinesEndAtTheTerminator) {
   using namespace std::string_literals;
   // The header's lines, and where they end.
-  const std::pair<std::uint64_t, std::size_t> kSplits[] = {{1, 4}, {2, 6},
-                                                           {5, 7}};
+  const std::pair<std::uint64_t, std::size_t> kSplits[] = {
+      {1, 4}, {2, 6}, {5, 7}};
   for (const auto& [nHeaderLines, nSplit] : kSplits) {
     SCOPED_TRACE(nHeaderLines);
     const std::string input = "a\nb\0c\0d"s;

@@ -91,9 +91,9 @@ TEST(CliOptions, HelpAndManualPageNameTheSeparators) {
   };
   std::string names;
   for (std::size_t i = 0; i < cli::kSeparators.size(); ++i)
-    names += (i == 0 ? ""
+    names += (i == 0                             ? ""
               : i + 1 == cli::kSeparators.size() ? " and "
-                                                  : ", ") +
+                                                 : ", ") +
              Name(cli::kSeparators[i]);
   // Each text joined into one line, as a reader sees it.
   const auto Joined = [](std::string text) {

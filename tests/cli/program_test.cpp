@@ -225,8 +225,9 @@ TEST(NumeralProgram, ConvertsALongLineOfTextInTheMemoryOfAShortOne) {
   ASSERT_EQ(longLine.output.size(),
             converted.size() * 1'250'000 + 16'000'000 + 8);
   EXPECT_TRUE(longLine.output.starts_with(converted + converted));
-  EXPECT_EQ(longLine.output.find_first_not_of('M', converted.size() * 1'250'000),
-            converted.size() * 1'250'000 + 16'000'000);
+  EXPECT_EQ(
+      longLine.output.find_first_not_of('M', converted.size() * 1'250'000),
+      converted.size() * 1'250'000 + 16'000'000);
   EXPECT_TRUE(longLine.output.ends_with(" Book 2\n"));
   if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
   EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);

@@ -177,7 +177,8 @@ TEST(TextNumerals, Traps) {
       {"DC, CD-ROM, M.D., XL shirt", "DC, CD-ROM, M.D., XL shirt"},
       {"mix, did, civil, the vi editor", "mix, did, civil, the vi editor"},
       // A word after a converted numeral is not joined to it.
-      {"Henry VIII, mix it; Louis XIV and mi", "Henry 8, mix it; Louis 14 and mi"},
+      {"Henry VIII, mix it; Louis XIV and mi",
+       "Henry 8, mix it; Louis 14 and mi"},
       {"MIX WELL AND SERVE", "MIX WELL AND SERVE"},
       {"5 mm, 10 cc, 20 cm", "5 mm, 10 cc, 20 cm"},
       {"XXX marks it", "XXX marks it"},

@@ -119,8 +119,8 @@ inline std::string ExpectedLines(const std::string& input,
       std::string error;
       if (bConvert && word.size() <= nMaxWord &&
           cli::Convert(word, line.conversion, answer, error)) {
-        std::string written(
-            cli::AnswerRoom(answer, line.conversion.notation), '\0');
+        std::string written(cli::AnswerRoom(answer, line.conversion.notation),
+                            '\0');
         const char* const pEnd =
             cli::WriteAnswer(answer, line.conversion.notation, written.data());
         // Without its line end.
