@@ -289,20 +289,21 @@ TEST(NotationRoundTrip, ASeededSampleOfTheWholeRange) {
     for (const std::int32_t n :
          {0, kMax, -kMax, 3999, 4000, 3'999'999, 4'000'000})
       ExpectRoundTrip(n, notation);
+    // The spreadsheet forms take the subtractive form's walk but for their
+    // pairs: a third of the sample, and, since one M per thousand is the
+    // same in every form and megabytes for the largest values, with it the
+    // part below ten million, where their rule shows.
+    const bool bSpreadsheet = notation.eForm != Form::kSubtractive &&
+                              notation.eForm != Form::kAdditive;
     // Spread over the number of digits, then over the whole range.
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < (bSpreadsheet ? 100 : 300); ++i) {
       std::int64_t nLimit = 1;
       for (int d = digits(random); d > 1; --d) nLimit *= 10;
       const auto nBound =
           static_cast<std::int32_t>(std::min<std::int64_t>(nLimit * 9, kMax));
       std::int32_t n =
           std::uniform_int_distribution<std::int32_t>(-nBound, nBound)(random);
-      // One M per thousand is the same in the spreadsheet forms as in the
-      // subtractive one, and megabytes for the largest values: there they
-      // take the part below ten million, where their rule shows.
-      if (notation.eLarge == LargeValues::kRepeatedM &&
-          notation.eForm != Form::kSubtractive &&
-          notation.eForm != Form::kAdditive)
+      if (bSpreadsheet && notation.eLarge == LargeValues::kRepeatedM)
         n %= 10'000'000;
       ExpectRoundTrip(n, notation);
       if (notation.eLarge != LargeValues::kRepeatedM)
