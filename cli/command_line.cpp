@@ -124,11 +124,13 @@ bool ApplyArgument(Option eOption, std::string_view name,
   CCommandLine& line = parse.line;
   switch (eOption) {
     case Option::kInvalid: {
-      const auto* const pMode =
-          std::find_if(kInvalidModes.begin(), kInvalidModes.end(),
-                       [argument](const CInvalidMode& mode) {
-                         return mode.name == argument;
-                       });
+      const auto* const pMode = std::find_if(
+          kInvalidModes.begin(), kInvalidModes.end(),
+          [argument](const CInvalidMode& mode) {
+            // A prefix names one mode, as numfmt takes it:
+            // the four start with four different letters.
+            return !argument.empty() && mode.name.starts_with(argument);
+          });
       if (pMode != kInvalidModes.end()) {
         line.eInvalid = pMode->eInvalid;
         parse.bInvalid = true;

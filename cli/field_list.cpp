@@ -42,7 +42,8 @@ bool CFieldList::Parse(std::string_view text, CFieldList& list,
                        std::string& error) {
   std::vector<CRange> ranges;
   for (;;) {
-    const std::size_t nComma = text.find(',');
+    // Items end at a comma or a blank, as cut's do.
+    const std::size_t nComma = text.find_first_of(", \t");
     const std::string_view item = text.substr(0, nComma);
     const std::size_t nDash = item.find('-');
     const std::string_view first = item.substr(0, nDash);

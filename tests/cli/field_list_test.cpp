@@ -35,6 +35,8 @@ TEST(FieldList, ReadsEveryFormOfCut) {
       {"7,7", "7 ", false},
       {"1-1", "1 ", false},
       {"007", "7 ", false},
+      {"1 3", "1 3 ", false},
+      {"1\t3-4,2", "1 2 3 4 ", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.szText);
@@ -60,7 +62,8 @@ TEST(FieldList, SaysWhatIsWrongWithAList) {
       {"3-1", "invalid decreasing range '3-1'"},
       {"a", "invalid field range 'a': use N, N-, N-M, -M or -"},
       {"1-2-3", "invalid field range '1-2-3': use N, N-, N-M, -M or -"},
-      {" 1", "invalid field range ' 1': use N, N-, N-M, -M or -"},
+      {" 1", "the field list has an empty item"},
+      {"1, 2", "the field list has an empty item"},
       {"+1", "invalid field range '+1': use N, N-, N-M, -M or -"},
       {"99999999999999999999",
        "field number '99999999999999999999' is too large"},
