@@ -8,7 +8,9 @@
 // fits its value; N is never one. Nothing glues it to other text: not a
 // hyphen, slash or full stop to a letter or digit (CD-ROM, I/O, M.D.,
 // X.Org), not an apostrophe but for a possessive 's (I'm, d'Arc), not a
-// character of code next to it ($IV, -I, vi(1), X=).
+// character of code next to it ($IV, -I, vi(1), X=). Nor is a name of
+// code: a word after a directive (#define) or a C type keyword (int,
+// const), or before an assignment (MMXX = 5).
 //
 // A candidate in the Number Forms letters is a numeral: no word is written
 // with them. An ASCII one is a numeral when one of these says so:
@@ -31,8 +33,10 @@
 //   * the start of a line, with a full stop, a closing bracket or (in upper
 //     case) a colon after it: a heading or a list label, "XIV. The Return",
 //     "(iv) the fourth"; and "(iv)" anywhere, as an enumerator, unless it
-//     follows "(h)" as the letter i does;
-//   * the whole line: the numeral alone on it, a heading;
+//     follows "(h)" as the letter i does (and "I." after a line's label
+//     "H.");
+//   * the whole line: the numeral alone on it, a heading, but for the
+//     pronoun I;
 //   * a date with a numeral month: 12.IV.1999, 3 XII 2001;
 //   * a year: four letters or more in upper case and worth 1000 or more
 //     (MCMXCIX), which no word is;
@@ -424,6 +428,28 @@ const CBook* FindBook(std::string_view word) {
   return it != kNumberedBooks.end() ? &*it : nullptr;
 }
 
+// Words of C after which a word is a name of code: the directives that
+// take one (after a #) and the type keywords and qualifiers.
+constexpr CWordSet kDirectives(std::to_array<std::string_view>(
+    {"define", "elif", "ifdef", "ifndef", "undef"}));
+constexpr CWordSet kTypeKeywords(std::to_array<std::string_view>({
+    "bool",
+    "char",
+    "const",
+    "constexpr",
+    "double",
+    "enum",
+    "float",
+    "int",
+    "long",
+    "short",
+    "signed",
+    "static",
+    "struct",
+    "unsigned",
+    "void",
+}));
+
 // Words that join a numeral to the one converted before it.
 constexpr CWordSet kJoiners(
     std::to_array<std::string_view>({"and", "or", "through", "to", "und"}));
@@ -569,6 +595,16 @@ bool IsListNumeral(std::string_view letters) {
   return letters == "I" || letters == "V" || letters == "X" ||
          letters == "IV" || letters == "VI" || letters == "i" ||
          letters == "v" || letters == "x";
+}
+
+// The letter of a label "H. " that starts `line`, after blanks, or 0.
+char LineLabel(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  const bool bLabel =
+      i + 2 < line.size() && (IsAsciiUpper(line[i]) || IsAsciiLower(line[i])) &&
+      line[i + 1] == '.' && (line[i + 2] == ' ' || line[i + 2] == '\t');
+  return bLabel ? ToLower(line[i]) : '\0';
 }
 
 bool IsLoneHundredLetter(const CNumeralWord& numeral) {
@@ -842,6 +878,7 @@ bool CTextNumerals::DecideCaps() {
   if (!bLineEnds && prefix.size() < kCapsPrefix && !bFinal_) return false;
   bCaps_ = nUpper >= 4 && !bLower;
   bCapsKnown_ = true;
+  cLineLabel_ = LineLabel(prefix);
   return true;
 }
 
@@ -915,6 +952,12 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
 void CTextNumerals::NoteGapStop(std::size_t nPos) {
   switch (buf_[nPos]) {
     case '\n':
+      // The line is still at hand when its capitals were not judged.
+      if (!bCapsKnown_)
+        cLineLabel_ = LineLabel(
+            std::string_view(buf_).substr(nLineStart_, nPos - nLineStart_));
+      if (cLineLabel_ != 0) cLastEnumerator_ = cLineLabel_;
+      cLineLabel_ = 0;
       nLineStart_ = nPos + 1;
       bCapsKnown_ = false;
       bCodeLine_ = false;
@@ -1257,6 +1300,16 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     return false;
   if (IsCodeCharacter(cGapLast_) && cGapLast_ != '*') return false;
   if (cGapLast_ == '-') return false;  // an option: -I, -v
+  // A name of code: defined (#define MDCLXVI 1), declared (const int MMXX)
+  // or assigned (MMXX = 5). A comparison, MMXX == 5, assigns nothing and
+  // is left to the other rules.
+  if (bHavePrev && !prev.bCut && bOnlyBlanks && prev.eShape == kShapeLower &&
+      (kTypeKeywords.Has(prev.Lower()) ||
+       (kDirectives.Has(prev.Lower()) && (nPrevGap_ & kGapCode) != 0)))
+    return false;
+  if (const std::size_t j = ahead.SkipBlanks(0);
+      j > 0 && ahead.Code(j) == '=' && ahead.Code(j + 1) != '=')
+    return false;
 
   if (numeral.bNumberForms) return accept();
 
@@ -1264,14 +1317,17 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   const bool bListTaken = (!bListed || IsListNumeral(numeral.letters)) &&
                           !IsLoneHundredLetter(numeral);
 
-  // "(i)" after "(h)" is a letter of the list.
+  // "(i)" after "(h)", or "I." after "H.", is a letter of the list.
   const bool bLetterOfList =
       bLone && cLastEnumerator_ != 0 &&
       cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
   // The line: a label or heading at its start, or the whole of it.
   if (!bLetterOfList && bLabelStart_ && !bLineHasWord_ &&
       numeral.ending.empty() && bListTaken) {
-    if (ahead.RestIsBlank(0)) return accept();
+    // Alone on its line, a heading; but not the pronoun, which a line of
+    // verse or a script's reply has alone ("Who wants cake?\nI\n").
+    const bool bPronoun = bLoneI && bUpper;
+    if (!bPronoun && ahead.RestIsBlank(0)) return accept();
     const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
                             (cNext == ':' && bUpper)) &&
                            ahead.BreakAt(1);

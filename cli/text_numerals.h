@@ -153,9 +153,13 @@ class CTextNumerals {
   std::uint32_t nPrevGap_ = 0;  // the flags of the gap before the last word
   bool bFinal_ = false;         // the text has ended: no more look-ahead
   bool bInLongWord_ = false;    // passing on a word longer than kMaxWord
-  // The letter of the last single-letter enumerator "(h)", so that the
-  // "(i)" after it is read as a letter (kept up to nScan_).
+  // The letter of the last single-letter enumerator, "(h)" or a line's
+  // label "H.", so that the "(i)" or "I." after it is read as a letter
+  // (kept up to nScan_).
   char cLastEnumerator_ = 0;
+  // The line's label "H.", noted while its start is at hand, when its
+  // capitals are judged; it becomes cLastEnumerator_ at the line's end.
+  char cLineLabel_ = 0;
   std::array<CWord, kHistory> history_{};  // [0] is the last word
 };
 

@@ -101,10 +101,18 @@ TEST(TextNumerals, PagesAndOutlines) {
       {"I. Introduction", "1. Introduction"},
       {"II: Methods", "2: Methods"},
       {"XIV", "14"},
+      // The pronoun alone on a line stays, but for a stronger context.
+      {"Who wants cake?\nI\n", "Who wants cake?\nI\n"},
+      {"I", "I"},
+      {"Chapter\nI\n", "Chapter\n1\n"},
+      {"i\n", "1\n"},
       {"— XIV —", "— 14 —"},
       {"\"XIV\"", "\"14\""},
       {"XIV.", "14."},
       {"(h) eight\n(i) ninth", "(h) eight\n(i) ninth"},
+      {"G. Golf\nH. Hotel\nI. India", "G. Golf\nH. Hotel\nI. India"},
+      {"  h. hotel\n  i. india", "  h. hotel\n  i. india"},
+      {"A. Intro\nI. The Start", "A. Intro\n1. The Start"},
       {"c) the third", "c) the third"},
       {"Copyright (C) 1991", "Copyright (C) 1991"},
   });
@@ -197,6 +205,12 @@ TEST(TextNumerals, Code) {
       {"$IV = 3; x = XI; f(XII)", "$IV = 3; x = XI; f(XII)"},
       {"CXX_STANDARD and EVP_MD", "CXX_STANDARD and EVP_MD"},
       {"I/O and X.Org", "I/O and X.Org"},
+      // Names defined, declared or assigned; a directive needs its #.
+      {"#define MDCLXVI 1\n# ifdef MMXX", "#define MDCLXVI 1\n# ifdef MMXX"},
+      {"const int MMXX = 5;", "const int MMXX = 5;"},
+      {"unsigned XIV;\nMCM = 2;", "unsigned XIV;\nMCM = 2;"},
+      {"we define MMXX as", "we define 2020 as"},
+      {"if (MMXX == 5)", "if (2020 == 5)"},
   });
 }
 
@@ -251,11 +265,12 @@ class CRestoringSink final : public cli::CTextSink {
 
 TEST(TextNumerals, BytesOutsideNumeralsComeOutUnchanged) {
   static constexpr const char* kPieces[] = {
-      "Chapter", "XIV", "Louis", "I",    "mix", "p.",      "xiv",      "(",
-      ")",       "iv",  ".",     ",",    "'s",  "–",       "-",        "\n",
-      "  ",      " ",   "\r\n",  "Ⅻ",    "é",   "\xC3",    "\xE2\x80", "XIVth",
-      "DC",      "12",  "1999",  "M.D.", "\t",  "CHAPTER", "I'm",      "\"",
-      "World",   "War", "II",    "x",    "$"};
+      "Chapter", "XIV",      "Louis", "I",       "mix",   "p.",   "xiv",
+      "(",       ")",        "iv",    ".",       ",",     "'s",   "–",
+      "-",       "\n",       "  ",    " ",       "\r\n",  "Ⅻ",    "é",
+      "\xC3",    "\xE2\x80", "XIVth", "DC",      "12",    "1999", "M.D.",
+      "\t",      "CHAPTER",  "I'm",   "\"",      "World", "War",  "II",
+      "x",       "$",        "\nH.",  "#define", "int",   "=",    "MMXX"};
   std::mt19937 random(28);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
   int nConverted = 0;
