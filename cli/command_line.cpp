@@ -66,6 +66,7 @@ constexpr std::array<CLongOption, 18> kLongOptions = {{
 
 struct CInvalidMode {
   std::string_view name;
+  // cppcheck-suppress unusedStructMember ; read through the found mode
   Invalid eInvalid;
 };
 constexpr std::array<CInvalidMode, 4> kInvalidModes = {{

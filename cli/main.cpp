@@ -49,8 +49,10 @@ int ConvertText(const cli::CCommandLine& line, io::CFdOutputBuffer& output) {
                            : cli::TextDirection::kToNumber,
                        line.conversion.notation, line.cTerminator, output);
   if (!line.values.empty()) {
-    for (const std::string& value : line.values)
-      if (!text.Value(value)) break;
+    // Stops at the first value whose line could not be written.
+    static_cast<void>(std::all_of(
+        line.values.begin(), line.values.end(),
+        [&text](const std::string& value) { return text.Value(value); }));
   } else {
     cli::CLineReader reader(io::kStandardInput, line.cTerminator, kBlock,
                             kBlock);
@@ -97,8 +99,10 @@ int main(int argc, char** argv) {
   if (line.bInText) return ConvertText(line, output);
   cli::CLineConverter converter(line, kMaxToken, output, out);
   if (!line.values.empty()) {
-    for (const std::string& value : line.values)
-      if (!converter.Value(value)) break;
+    static_cast<void>(std::all_of(line.values.begin(), line.values.end(),
+                                  [&converter](const std::string& value) {
+                                    return converter.Value(value);
+                                  }));
   } else {
     // Answers go out before the program waits for input; while input keeps
     // coming they go out a block at a time, which is what makes a fast

@@ -315,12 +315,13 @@ constexpr auto kSections = std::to_array<CSection>({
     {"war", false, true},         {"wrestlemania", false, true},
 });
 
-constexpr auto kSectionWords = [] {
-  std::array<std::string_view, kSections.size()> words{};
-  for (std::size_t i = 0; i < kSections.size(); ++i)
-    words[i] = kSections[i].word;
+constexpr auto SectionWords() {
+  constexpr std::size_t kCount = kSections.size();
+  std::array<std::string_view, kCount> words{};
+  for (std::size_t i = 0; i < kCount; ++i) words[i] = kSections[i].word;
   return words;
-}();
+}
+constexpr auto kSectionWords = SectionWords();
 constexpr CWordSet kSectionSet(kSectionWords);
 
 const CSection* FindSection(std::string_view word) {

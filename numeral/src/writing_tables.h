@@ -143,7 +143,7 @@ inline constexpr auto kTables = MakeTables<eForm>();
 // step are the subtractive form's own 4 and 9. Two characters with their
 // bars and the size byte, in whole words of eight bytes.
 inline constexpr std::size_t kPairRoom =
-    (2 * (3 + 2 * kMostBars) + 1 + 7) / 8 * 8;
+    (std::size_t{2} * (3 + 2 * kMostBars) + 1 + 7) / 8 * 8;
 using CPairTable =
     std::array<std::array<CPiece<kPairRoom>, kMostConciseSteps>, 2>;
 
@@ -194,12 +194,14 @@ constexpr CPairTables MakePairTables(const CLetterSet& set) {
 }
 
 // Indexed by LetterSetIndex().
-inline constexpr auto kPairTables = [] {
-  std::array<CPairTables, kLetterSets.size()> tables{};
-  for (std::size_t i = 0; i < kLetterSets.size(); ++i)
+constexpr auto MakeEveryPairTable() {
+  constexpr std::size_t kSets = kLetterSets.size();
+  std::array<CPairTables, kSets> tables{};
+  for (std::size_t i = 0; i < kSets; ++i)
     tables[i] = MakePairTables(kLetterSets[i]);
   return tables;
-}();
+}
+inline constexpr auto kPairTables = MakeEveryPairTable();
 
 inline constexpr CUtf8 kHundredThousand =
     EncodeUtf8(kHundredThousandForm.cCodePoint);

@@ -49,9 +49,8 @@ struct CRecorder {
   std::size_t Lines(std::string_view window, bool bFinal) {
     EXPECT_FALSE(bSawFinal);
     bSawFinal = bFinal;
-    const std::size_t nTaken = bFinal || window.size() <= nLeave
-                                   ? (bFinal ? window.size() : 0)
-                                   : window.size() - nLeave;
+    std::size_t nTaken = window.size();
+    if (!bFinal) nTaken = window.size() <= nLeave ? 0 : window.size() - nLeave;
     lines += window.substr(0, nTaken);
     return nTaken;
   }

@@ -96,7 +96,7 @@ TEST(CliOptions, HelpAndManualPageNameTheSeparators) {
                                                  : ", ") +
              Name(cli::kSeparators[i]);
   // Each text joined into one line, as a reader sees it.
-  const auto Joined = [](std::string text) {
+  const auto Joined = [](const std::string& text) {
     return std::regex_replace(text, std::regex("\n"), " ");
   };
   EXPECT_NE(Joined(FileText(NUMERAL_MANUAL_PAGE))

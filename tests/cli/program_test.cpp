@@ -206,7 +206,7 @@ TEST(NumeralProgram, ConvertsALongLineInTheMemoryOfAShortOne) {
   EXPECT_EQ(longLine.output.size(), 3'000'000u * 7);
   EXPECT_TRUE(longLine.output.starts_with("14 XII\t14 XII\t"));
   if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
-  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);
+  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4L * 1024);
 }
 
 // --in-text over a line of 21 MB and a word of 16 MB, without a line end
@@ -230,7 +230,7 @@ TEST(NumeralProgram, ConvertsALongLineOfTextInTheMemoryOfAShortOne) {
       converted.size() * 1'250'000 + 16'000'000);
   EXPECT_TRUE(longLine.output.ends_with(" Book 2\n"));
   if (shortLine.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
-  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4 * 1024);
+  EXPECT_PEAK_BELOW(longLine, shortLine.nPeakKilobytes + 4L * 1024);
 }
 
 }  // namespace

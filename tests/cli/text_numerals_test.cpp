@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -161,7 +163,9 @@ TEST(TextNumerals, OnlyTheStandardFormIsRead) {
     for (int nLetters = 1; nLetters <= 5; ++nLetters) {
       std::vector<std::string> longer;
       for (const std::string& text : texts)
-        for (const char c : alphabet) longer.push_back(text + c);
+        std::transform(alphabet.begin(), alphabet.end(),
+                       std::back_inserter(longer),
+                       [&text](char c) { return text + c; });
       for (const std::string& text : longer) expectRead(text);
       texts = std::move(longer);
     }
