@@ -259,6 +259,7 @@ class CWordSet {
 // Words after which a numeral is a section's, lower case, sorted. Those
 // marked with a full stop are abbreviations and must have one.
 struct CSection {
+  // cppcheck-suppress unusedStructMember ; read through kSectionWords
   std::string_view word;
   bool bAbbreviation = false;
   bool bToRoman = false;  // an integer after it is written as a numeral
