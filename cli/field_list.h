@@ -1,8 +1,8 @@
 // The fields a run converts, written in cut's list syntax: N, N-, N-M, -M
-// and -, joined by commas or blanks (space, tab). This file is the one home of that syntax; the
-// help, the manual page and the usage errors describe what it accepts.
-// Fields are numbered from 1. A list holds its ranges sorted and merged,
-// so asking about a field costs a walk over a few ranges at most.
+// and -, joined by commas or blanks (space, tab). This file is the one home of
+// that syntax; the help, the manual page and the usage errors describe what it
+// accepts. Fields are numbered from 1. A list holds its ranges sorted and
+// merged, so asking about a field costs a walk over a few ranges at most.
 #ifndef CLI_FIELD_LIST_H
 #define CLI_FIELD_LIST_H
 
