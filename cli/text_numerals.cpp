@@ -4,8 +4,9 @@
 // A candidate is a word (a run of letters, digits, underscores and
 // characters beyond ASCII that are not punctuation) that is a standard
 // numeral in one case, ASCII I V X L C D M or the Number Forms letters
-// U+2160 to U+217F, perhaps with an ordinal ending (th, st, nd, rd, d) that
-// fits its value; N is never one. Nothing glues it to other text: not a
+// U+2160 to U+217F (a ligature as the letters it joins: Ⅻ, ⅩⅡ and ⅩⅠⅠ are
+// XII), perhaps with an ordinal ending (th, st, nd, rd, d) that fits its
+// value; N is never one. Nothing glues it to other text: not a
 // hyphen, slash or full stop to a letter or digit (CD-ROM, I/O, M.D.,
 // X.Org), not an apostrophe but for a possessive 's (I'm, d'Arc), not a
 // character of code next to it ($IV, -I, vi(1), X=). Nor is a name of
@@ -41,7 +42,11 @@
 //   * a year: four letters or more in upper case and worth 1000 or more
 //     (MCMXCIX), which no word is;
 //   * a numeral converted just before it, joined by a dash, a comma or
-//     "and", "or", "to": XIV–XV, pp. xi-xiv, Parts II and III.
+//     "and", "or", "to": XIV–XV, pp. xi-xiv, Parts II and III;
+//   * a list of successive numerals up to 49, each joined so to the next
+//     one, worth one more: I, II, III; IV, V and VI. The next one is the
+//     evidence for the first, even the pronoun or a word of the list (not
+//     a lone v or x in lower case, the letters of algebra).
 // Where a label, an enumerator or a heading decides, a numeral that is also
 // a word or an abbreviation of the word list (mix, did, DC, MI, mm; see
 // text_numeral_words.h) stays, and so does a lone C, D, L or M. In a line in
@@ -51,7 +56,9 @@
 // Integers, the other way (kToRoman): 1 to 3999 without leading zeros after
 // a section word for which a numeral is usual (not a page, figure or
 // number), or 1 to 49 after a royal name with a title or punctuation, as
-// for the lone I; not as a verse or subsection (John 3:16, Chapter 3.2).
+// for the lone I; not as a verse or subsection (John 3:16, Chapter 3.2,
+// Chapter 3-2). A larger integer joined to a converted one as a range or a
+// list is converted too: Chapters 14–15, 14-15, 14 to 15, 3, 4 and 5.
 #include "cli/text_numerals.h"
 
 #include <algorithm>
@@ -497,6 +504,13 @@ bool EndingFits(std::string_view ending, std::int32_t nValue) {
   return false;
 }
 
+// The notation of the ASCII letters in one case, as CTessel writes them.
+constexpr numeral::CNotation AsciiNotation(bool bUpper) {
+  return {numeral::Letters::kAscii,
+          bUpper ? numeral::LetterCase::kUpper : numeral::LetterCase::kLower,
+          numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
+}
+
 // IsStandardNumeral for ASCII letters of one case: the one text that the
 // ASCII notation of that case writes, which is one copy for most values
 // where the general check walks every notation (bench/README.md, "In-text
@@ -504,15 +518,34 @@ bool EndingFits(std::string_view ending, std::int32_t nValue) {
 bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
                      bool bUpper) {
   char cText[CTextNumerals::kMaxWord];
-  const numeral::CNotation notation{
-      numeral::Letters::kAscii,
-      bUpper ? numeral::LetterCase::kUpper : numeral::LetterCase::kLower,
-      numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
   const std::to_chars_result written = numeral::WriteNumeral(
-      std::begin(cText), std::end(cText), nValue, notation);
+      std::begin(cText), std::end(cText), nValue, AsciiNotation(bUpper));
   return written.ec == std::errc{} &&
          std::string_view(
              cText, static_cast<std::size_t>(written.ptr - cText)) == letters;
+}
+
+// The ASCII letters that `letters`, Number Forms letters of one case,
+// spell, each ligature as the letters it joins: Ⅻ and ⅩⅡ both spell XII,
+// as text in the character sets of East Asia writes 12 and 13 (ⅩⅢ) with
+// the ligatures those sets have. Written to `cRoom`; false when it is
+// longer than a word may be.
+bool SpellNumberForms(std::string_view letters, bool bUpper,
+                      char (&cRoom)[CTextNumerals::kMaxWord],
+                      std::string_view& spelling) {
+  char* pEnd = std::begin(cRoom);
+  for (std::size_t i = 0; i < letters.size();) {
+    const std::size_t nSize = CharAt(letters, i).nSize;
+    const std::to_chars_result written = numeral::WriteNumeral(
+        pEnd, std::end(cRoom),
+        numeral::ReadNumeral(letters.substr(i, nSize)).nValue,
+        AsciiNotation(bUpper));
+    if (written.ec != std::errc{}) return false;
+    pEnd = written.ptr;
+    i += nSize;
+  }
+  spelling = {std::begin(cRoom), static_cast<std::size_t>(pEnd - cRoom)};
+  return true;
 }
 
 bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
@@ -544,7 +577,12 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   }
   std::string_view letters = word.substr(0, i);
   std::string_view ending = word.substr(i);
-  const numeral::CReading reading = numeral::ReadNumeral(letters);
+  // Number Forms letters are judged by the ASCII letters they spell.
+  char cSpelling[CTextNumerals::kMaxWord];
+  std::string_view spelling = letters;
+  if (bNumberForms && !SpellNumberForms(letters, bUpper, cSpelling, spelling))
+    return false;
+  const numeral::CReading reading = numeral::ReadNumeral(spelling);
   if (!ending.empty()) {
     // An ending in lower case, or in a line in capitals in upper case; only
     // after an upper-case numeral.
@@ -558,12 +596,7 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
       return false;
   }
   if (!reading.Ok() || reading.nValue <= 0) return false;
-  // A lone Number Forms letter is standard even as a ligature (Ⅻ): it can
-  // stand for nothing else.
-  if (!(bNumberForms && nLetters == 1) &&
-      !(bNumberForms ? numeral::IsStandardNumeral(letters, reading.nValue)
-                     : IsStandardAscii(letters, reading.nValue, bUpper)))
-    return false;
+  if (!IsStandardAscii(spelling, reading.nValue, bUpper)) return false;
   out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
   return true;
 }
@@ -1226,7 +1259,69 @@ bool InitialFollows(const CAhead& ahead, std::size_t i) {
   return IsUpperCaseWord(next);
 }
 
+// The value of a numeral that has passed, from its first letters; 0 when
+// they are cut or spell none.
+std::int32_t ValueOf(std::string_view lower, bool bCut) {
+  const numeral::CReading reading = numeral::ReadNumeral(lower);
+  return !bCut && reading.Ok() ? reading.nValue : 0;
+}
+
+// The next numeral of a list after `numeral`, past a comma, a dash or a
+// joiner ("I, II", "i–ii", "I and II"): in the same case and letters, worth
+// one more.
+bool NextOfListFollows(const CAhead& ahead, const CNumeralWord& numeral,
+                       bool bCaps) {
+  std::size_t i = ahead.SkipBlanks(0);
+  const char32_t cGap = ahead.Code(i);
+  const bool bMark = cGap == ',' || cGap == '-' || cGap == 0x2013;
+  if (bMark) i = ahead.SkipBlanks(i + ahead.At(i).nSize);
+  std::string_view next = ahead.WordFrom(i);
+  if (i > 0 && kJoiners.Has(next)) {
+    const std::size_t j = ahead.SkipBlanks(i + next.size());
+    if (j == i + next.size()) return false;
+    i = j;
+    next = ahead.WordFrom(i);
+  } else if (!bMark) {
+    return false;
+  }
+  CNumeralWord other;
+  return !next.empty() && ReadNumeralWord(next, bCaps, other) &&
+         other.bUpper == numeral.bUpper &&
+         other.bNumberForms == numeral.bNumberForms && other.ending.empty() &&
+         other.nValue == numeral.nValue + 1;
+}
+
+// The integers that --to-roman writes as numerals: 1 to 3999 in decimal
+// digits, without leading zeros. 0 for any other word.
+std::int32_t RomanableInteger(std::string_view word) {
+  if (word.empty() || word.size() > 4 || word[0] == '0' ||
+      !std::all_of(word.begin(), word.end(), IsAsciiDigit))
+    return 0;
+  std::int32_t nValue = 0;
+  std::from_chars(word.data(), word.data() + word.size(), nValue);
+  return nValue <= 3999 ? nValue : 0;
+}
+
+// A character at `i` that glues the word before it to the word after:
+// a verse, a subsection or a range (3:16, 3.2, 3,5, 3-5, 3/4).
+bool GlueAt(const CAhead& ahead, std::size_t i) {
+  const char32_t c = ahead.Code(i);
+  return (c == ':' || c == '.' || c == ',' || c == '-' || c == '/') &&
+         ahead.WordAt(i + 1);
+}
+
 }  // namespace
+
+const CTextNumerals::CWord* CTextNumerals::JoinedTo(std::uint32_t nGaps) const {
+  const CWord& prev = history_[0];
+  if (prev.nSize == 0 || prev.bCut) return nullptr;
+  if (prev.bConverted && (nGap_ & ~(kGapBlanks | nGaps)) == 0) return &prev;
+  const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
+  if (kJoiners.Has(prev.Lower()) && bOnlyBlanks && history_[1].bConverted &&
+      (nPrevGap_ & ~(kGapBlanks | kGapComma)) == 0)
+    return &history_[1];
+  return nullptr;
+}
 
 bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
                                    CDecision& decision) {
@@ -1410,20 +1505,26 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
         numeral.letters != "XL" && numeral.letters != "XX" &&
         numeral.letters != "XXX" && numeral.ending.empty())
       return accept();
-    // Joined to a numeral converted just before it, in the same case and
-    // not a word of the list ("Henry VIII, mix" keeps its mix).
-    const std::uint8_t eShape = bUpper ? kShapeUpper : kShapeLower;
-    const bool bJoinedGap = (nGap_ & ~(kGapBlanks | kGapComma | kGapDash)) == 0;
-    const bool bAfterConverted =
-        prev.bConverted && bJoinedGap && prev.eShape == eShape;
-    const bool bAfterJoiner =
-        kJoiners.Has(before) && bOnlyBlanks && history_[1].bConverted &&
-        history_[1].eShape == eShape && (nPrevGap_ & ~kGapBlanks) == 0;
-    if ((bAfterConverted || bAfterJoiner) && !bListed && !bLoneI &&
-        !IsLoneHundredLetter(numeral) && numeral.ending.empty() &&
-        (bUpper || numeral.nLetters >= 2 || !bLone))
-      return accept();
+    // Joined to a numeral converted just before it, in the same case, and
+    // not a word of the list ("Henry VIII, mix" keeps its mix) unless it is
+    // the next of a list, worth one more ("IV, V and VI", "iv, v").
+    const CWord* pJoined = JoinedTo(kGapComma | kGapDash);
+    if (pJoined != nullptr &&
+        pJoined->eShape == (bUpper ? kShapeUpper : kShapeLower) &&
+        !IsLoneHundredLetter(numeral) && numeral.ending.empty()) {
+      const std::int32_t nJoined = ValueOf(pJoined->Lower(), pJoined->bCut);
+      const bool bNextOfList =
+          nJoined > 0 && nJoined + 1 == numeral.nValue && numeral.nValue <= 49;
+      if (bNextOfList || (!bListed && !bLoneI && (bUpper || !bLone)))
+        return accept();
+    }
   }
+  // The first of a list of successive numerals, "I, II, III", "i–ii": no
+  // prose writes the pronoun or a word so. Not a lone v or x in lower case,
+  // which are the letters of algebra.
+  if (numeral.nValue <= 49 && numeral.ending.empty() && !bLowerArgument &&
+      !bCodeLine_ && NextOfListFollows(ahead, numeral, bCaps_))
+    return accept();
 
   // The word itself.
   if (!numeral.ending.empty() && bUpper && !bLoneI &&
@@ -1459,25 +1560,38 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
 
 bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
                                   CDecision& decision) const {
-  if (word.size() > 4 || word[0] == '0' ||
-      !std::all_of(word.begin(), word.end(), IsAsciiDigit))
-    return false;
-  std::int32_t nValue = 0;
-  std::from_chars(word.data(), word.data() + word.size(), nValue);
-  if (nValue < 1 || nValue > 3999) return false;
+  const std::int32_t nValue = RomanableInteger(word);
+  if (nValue == 0) return false;
   const CWord& prev = history_[0];
   if (prev.nSize == 0 || prev.bCut) return false;
   const CAhead ahead(buf_, nEnd, bFinal_);
   const char32_t cNext = ahead.Code(0);
-  // A verse, a subsection or a range: John 3:16, Chapter 3.2, Chapter 3-5.
-  if ((cNext == ':' || cNext == '.' || cNext == ',' || cNext == '-' ||
-       cNext == '/') &&
-      ahead.WordAt(1))
-    return false;
+  // A verse or a subsection: John 3:16, Chapter 3.2, Chapter 3-2. A hyphen
+  // joins a range, Chapters 3-5, to an integer larger than this one and
+  // glued to nothing more.
+  if (GlueAt(ahead, 0)) {
+    const std::string_view end = ahead.WordFrom(1);
+    const bool bRange = cNext == '-' && RomanableInteger(end) > nValue &&
+                        !GlueAt(ahead, 1 + end.size());
+    if (!bRange) return false;
+  }
   const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
   const CSection* pSection = FindSection(prev.Lower());
+  // The second of a range or a list whose first was converted, and larger:
+  // Chapters 14–15, 14-15, 14 to 15, 14 and 15. A comma joins only in a
+  // list that a section word in the plural (which all end in s) or two
+  // integers start, so that "Chapter 3, 12 people" keeps its 12.
+  const CWord* pJoined = JoinedTo(kGapComma | kGapDash | kGapHyphen);
+  if (pJoined == &prev && (nGap_ & kGapComma) != 0) {
+    const CSection* pList = FindSection(history_[1].Lower());
+    const bool bPlural = pList != nullptr && pList->bToRoman &&
+                         history_[1].Lower().back() == 's';
+    if (!bPlural && !history_[1].bConverted) pJoined = nullptr;
+  }
   bool bTaken = false;
-  if (pSection != nullptr && pSection->bToRoman) {
+  if (pJoined != nullptr) {
+    bTaken = pJoined->bDigits && RomanableInteger(pJoined->Lower()) < nValue;
+  } else if (pSection != nullptr && pSection->bToRoman) {
     bTaken = pSection->bAbbreviation
                  ? (nGap_ & kGapPeriod) != 0 &&
                        (nGap_ & ~(kGapPeriod | kGapBlanks)) == 0

@@ -61,6 +61,11 @@ TEST(TextNumerals, Sections) {
       {"Act III, Scene ii", "Act 3, Scene 2"},
       {"Chapters XIV–XV", "Chapters 14–15"},
       {"Chapters XIV and XV", "Chapters 14 and 15"},
+      {"Chapters XIV-XV", "Chapters 14-15"},
+      // A list takes even the words of the list, when each is the next.
+      {"Acts I, II and III", "Acts 1, 2 and 3"},
+      {"Parts IV, V, and VI", "Parts 4, 5, and 6"},
+      {"Parts IV, X and VI", "Parts 4, X and VI"},
       {"Psalm CXIX", "Psalm 119"},
       {"the book I read", "the book I read"},
       {"the war I fought", "the war I fought"},
@@ -116,6 +121,11 @@ TEST(TextNumerals, PagesAndOutlines) {
       {"  h. hotel\n  i. india", "  h. hotel\n  i. india"},
       {"A. Intro\nI. The Start", "A. Intro\n1. The Start"},
       {"c) the third", "c) the third"},
+      // A list of successive numerals, the first taken for the next.
+      {"I, II, III", "1, 2, 3"},
+      {"i, ii and iii", "1, 2 and 3"},
+      {"see I–II and iv, v", "see 1–2 and 4, 5"},
+      {"I, II, AND III", "1, 2, AND 3"},
       {"Copyright (C) 1991", "Copyright (C) 1991"},
   });
 }
@@ -137,8 +147,10 @@ TEST(TextNumerals, Unicode) {
   ExpectTable({
       {"Ⅻ and ⅳ", "12 and 4"},
       {"ⅩⅠⅤ", "14"},
-      {"ⅩⅣ", "ⅩⅣ"},  // a ligature inside a longer numeral is not standard
-      {"Ⅹⅳ", "Ⅹⅳ"},  // two cases
+      // A ligature stands for its letters, as East Asian text writes them.
+      {"Chapter ⅩⅡ, ⅩⅣ and ⅹⅱ", "Chapter 12, 14 and 12"},
+      {"ⅠⅫ ⅣⅠ", "ⅠⅫ ⅣⅠ"},  // spelling IXII, IVI: not standard
+      {"Ⅹⅳ", "Ⅹⅳ"},        // two cases
   });
 }
 
@@ -198,6 +210,10 @@ TEST(TextNumerals, Traps) {
       {"Xiv IIX IIII", "Xiv IIX IIII"},  // not standard, or two cases
       {"XIVa 2XIV XIV2 X_II", "XIVa 2XIV XIV2 X_II"},
       {"Chapter N", "Chapter N"},
+      // A list needs the next numeral: not the pronoun, letters, a word.
+      {"I, for one, agree; I, II", "I, for one, agree; 1, 2"},
+      {"Let I, V and W be; the I-V curve", "Let I, V and W be; the I-V curve"},
+      {"x, xi and eta; CD and CDI", "x, xi and eta; CD and CDI"},
   });
 }
 
@@ -232,6 +248,13 @@ TEST(TextNumerals, IntegersToNumerals) {
       {"p. 14 and 1999", "p. 14 and 1999"},
       {"Chapter 014 and Chapter 4000", "Chapter 014 and Chapter 4000"},
       {"Chapter 14th", "Chapter 14th"},
+      // Both ends of a range, and a list after a plural or two integers.
+      {"Chapter 14–15", "Chapter XIV–XV"},
+      {"Chapters 14-15 and 16 to 17", "Chapters XIV-XV and XVI to XVII"},
+      {"Chapters 3, 4, and 5", "Chapters III, IV, and V"},
+      {"In Chapter 3, 12 people", "In Chapter III, 12 people"},
+      {"Chapter 3-2, Chapter 3-5-7", "Chapter 3-2, Chapter 3-5-7"},
+      {"Chapters 5–4 and 3-0", "Chapters V–4 and 3-0"},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szIn);
