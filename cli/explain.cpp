@@ -1,7 +1,6 @@
 #include "cli/explain.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "cli/answer.h"
 #include "cli/messages.h"
+#include "cli/texts.h"
 #include "numeral/notation.h"
 
 namespace cli {
@@ -22,7 +22,6 @@ using numeral::CReadingStep;
 using numeral::CWritingStep;
 
 constexpr std::string_view kTimes = "\u00d7";  // MULTIPLICATION SIGN
-constexpr const char* kMinus = "minus sign: the value is negative";
 
 // A value as a block shows it: from five digits up in groups of three,
 // 10,000, as the manual page and the README write values.
@@ -39,7 +38,8 @@ std::string Grouped(std::int64_t nValue) {
 std::string Repeated(std::string_view text, std::size_t nTimes) {
   std::string shown(text);
   if (nTimes > 1)
-    shown.append(" ").append(kTimes).append(std::to_string(nTimes));
+    shown.append(" ").append(kTimes).append(
+        Grouped(static_cast<std::int64_t>(nTimes)));
   return shown;
 }
 
@@ -158,7 +158,7 @@ std::string StandsFor(std::string_view character, std::string_view letters,
     note.pop_back();
   }
   if (nFactor > 1)
-    note.append(letters.size() > 1 ? ", each " : " ")
+    note.append(letters.size() > 1 ? texts::kEach : " ")
         .append(kTimes)
         .append(" ")
         .append(Grouped(nFactor));
@@ -168,25 +168,32 @@ std::string StandsFor(std::string_view character, std::string_view letters,
 // Why a barred character is worth more, said once where a step or a piece
 // has one: by the bars' factor `nFactor`.
 std::string_view BarRule(std::int64_t nFactor) {
-  return nFactor == 1000 ? "a bar multiplies by 1000"
-                         : "each bar multiplies by 1000";
+  return nFactor == 1000 ? texts::kOneBar : texts::kEachBar;
 }
 
 // The pieces of a writing.
 //
 // A piece's place, by the power of ten of its characters: for the
-// vinculum a bar makes the place a thousand times larger. No value below
-// 2^31 has a place beyond the billions.
-std::string_view PlaceName(const CWritingStep& step) {
-  static constexpr std::array<std::string_view, 10> kPlaces = {
-      "ones",      "tens",          "hundreds",
-      "thousands", "ten thousands", "hundred thousands",
-      "millions",  "ten millions",  "hundred millions",
-      "billions"};
-  if (step.ePlace == numeral::Place::kSign) return "sign";
-  return kPlaces[static_cast<std::size_t>(step.ePlace) -
-                 static_cast<std::size_t>(numeral::Place::kOnes) +
-                 3 * static_cast<std::size_t>(step.nBars)];
+// vinculum a bar makes the place a thousand times larger. A pair of the
+// spreadsheets' forms takes from the places below its own (LD is 450, IM
+// 999), down to the lowest digit of its value that is not 0: its place
+// names both ends. No value below 2^31 has a place beyond the billions.
+std::string PlaceName(const CWritingStep& step) {
+  if (step.ePlace == numeral::Place::kSign)
+    return std::string(texts::kPlaceOfSign);
+  const std::size_t nHigh = static_cast<std::size_t>(step.ePlace) -
+                            static_cast<std::size_t>(numeral::Place::kOnes) +
+                            3 * static_cast<std::size_t>(step.nBars);
+  std::size_t nLow = 0;
+  for (std::int32_t n = step.nValue; n % 10 == 0 && nLow < nHigh; n /= 10)
+    ++nLow;
+  std::string name(texts::kPlaces[nHigh]);
+  if (nLow + 1 < nHigh)
+    name += texts::kPlaceToPlace;
+  else if (nLow < nHigh)
+    name += texts::kPlaceAndPlace;
+  if (nLow < nHigh) name += texts::kPlaces[nLow];
+  return name;
 }
 
 // What a piece needs said: a subtractive pair named as such ("C before M:
@@ -201,9 +208,9 @@ std::string PieceNote(const CWritingStep& step) {
     rest.remove_prefix(characters.back().size());
   }
   if (step.bSubtractivePair && characters.size() == 2)
-    return Escape(characters[0]) + " before " + Escape(characters[1]) + ": " +
-           Grouped(ValueOf(characters[1])) + " - " +
-           Grouped(ValueOf(characters[0]));
+    return Escape(characters[0]) + std::string(texts::kBefore) +
+           Escape(characters[1]) + ": " + Grouped(ValueOf(characters[1])) +
+           " - " + Grouped(ValueOf(characters[0]));
   std::vector<std::string> notes;
   if (step.nTimes > 1) {
     notes.push_back(Grouped(static_cast<std::int64_t>(step.nTimes)) + " " +
@@ -231,7 +238,9 @@ std::string PieceNote(const CWritingStep& step) {
 }
 
 // The last line of the steps, which names the value they add up to.
-std::string Total(std::int64_t nValue) { return "= " + Grouped(nValue); }
+std::string Total(std::int64_t nValue) {
+  return std::string(texts::kTotal) + Grouped(nValue);
+}
 
 // An integer: its value place by place, each with its piece.
 void AppendPlaces(const CAnswer& answer, const CNotation& notation,
@@ -242,16 +251,18 @@ void AppendPlaces(const CAnswer& answer, const CNotation& notation,
     std::string zero;
     AppendAnswerLine(answer, notation, zero);
     zero.pop_back();
-    table.Add(
-        {"0", "", zero,
-         "nulla: 0 has no Roman numeral, and " + zero + " stands for it"});
+    table.Add({"0", "", zero,
+               std::string(texts::kZeroIntegerHasNone) + zero +
+                   std::string(texts::kZeroStandsForIt) + ": " + zero +
+                   std::string(texts::kAsInNulla)});
   }
   numeral::ExplainWriting(
       answer.nValue, notation, [&table](const CWritingStep& step) {
         if (step.ePlace == numeral::Place::kSign)
-          table.Add({"", "sign", Escape(step.text), kMinus});
+          table.Add({"", PlaceName(step), Escape(step.text),
+                     std::string(texts::kMinusSign)});
         else
-          table.Add({Grouped(step.nValue), std::string(PlaceName(step)),
+          table.Add({Grouped(step.nValue), PlaceName(step),
                      Repeated(step.text, step.nTimes), PieceNote(step)});
       });
   if (answer.nValue != 0) table.Add({Total(answer.nValue)});
@@ -266,7 +277,7 @@ void AppendPieces(const CAnswer& answer, const CNotation& notation,
   numeral::ExplainWriting(
       answer.nValue, notation, [&table](const CWritingStep& step) {
         if (step.ePlace == numeral::Place::kSign)
-          table.Add({Escape(step.text), "", kMinus});
+          table.Add({Escape(step.text), "", std::string(texts::kMinusSign)});
         else
           table.Add({Repeated(step.text, step.nTimes), Grouped(step.nValue),
                      PieceNote(step)});
@@ -305,41 +316,50 @@ std::optional<CNotation> WritingNotation(std::string_view token,
 // right is added, a smaller one subtracted, and an equal one goes the way
 // of the one to its right. The first letter of the step from the right is
 // decided by `step.eReason`; each letter before it in the step equals the
-// one to its right and goes its way. `letter` names the step's letter and
-// `right` the letter to the right of the step.
+// one to its right and goes its way, which a run says in a clause of its
+// own, so that each of its letters is told the letter that decides it.
+// `letter` names the step's letter and `right` the letter to the right of
+// the step.
 std::string Why(const CReadingStep& step, const std::string& letter,
                 const std::string& right) {
-  const std::string role =
-      step.eRole == numeral::Role::kSubtracted ? "subtracted" : "added";
-  // The first letter from the right: "it" alone; in a step of several,
-  // "the I next to the X, because it" and the others after it.
+  const std::string role(step.eRole == numeral::Role::kSubtracted
+                             ? texts::kSubtracted
+                             : texts::kAdded);
+  // The first letter from the right is "it", and the letter it is compared
+  // with "the X to its right"; in a run, "the I next to the X" and "that
+  // X", since "it" would not say which of the run's letters.
   const bool bRun = step.nCount > 1;
-  const std::string the = bRun ? "that " : "the ";
-  const std::string side = bRun ? "" : " to its right";
   std::string why = role + ": ";
-  if (bRun)
-    why += "the " + letter +
-           (step.eReason == numeral::Reason::kRightmost
-                ? " at the right end, because "
-                : " next to the " + right + ", because ");
-  switch (step.eReason) {
-    case numeral::Reason::kRightmost:
-      why += "the rightmost letter is always added";
-      break;
-    case numeral::Reason::kLarger:
-      why += "it is larger than " + the + right + side;
-      break;
-    case numeral::Reason::kSmaller:
-      why += "it is smaller than " + the + right + side;
-      break;
-    case numeral::Reason::kEqual:
-      why += "it equals " + the + right + side + ", which was " + role;
-      break;
-    case numeral::Reason::kSign: break;
+  if (step.eReason == numeral::Reason::kRightmost && !bRun) {
+    why += texts::kRightmostAdded;
+  } else if (step.eReason == numeral::Reason::kRightmost) {
+    why.append(texts::kThe).append(letter).append(texts::kAtTheRightEnd);
+    why += texts::kIsAlwaysAdded;
+  } else {
+    if (bRun)
+      why.append(texts::kThe).append(letter).append(texts::kNextToThe) += right;
+    else
+      why += texts::kIt;
+    why += step.eReason == numeral::Reason::kLarger    ? texts::kIsLarger
+           : step.eReason == numeral::Reason::kSmaller ? texts::kIsSmaller
+                                                       : texts::kEquals;
+    if (bRun)
+      why.append(texts::kThat).append(right);
+    else
+      why.append(texts::kThe).append(right).append(texts::kToItsRight);
+    if (step.eReason == numeral::Reason::kEqual)
+      why.append(texts::kWhichWas).append(role);
   }
-  if (bRun)
-    why += std::string(step.nCount > 2 ? "; each " : "; the ") + letter +
-           " before it, because the " + letter + " to its right was";
+  if (bRun) {
+    why.append(step.nCount > 2 ? texts::kEachOneBefore : texts::kTheOneBefore)
+        .append(letter)
+        .append(texts::kBeforeItEquals);
+    if (step.nCount > 2)
+      why.append(texts::kThe).append(letter).append(texts::kToItsRight);
+    else
+      why.append(texts::kThat).append(letter);
+    why.append(texts::kSoItIs).append(role).append(texts::kToo);
+  }
   return why;
 }
 
@@ -364,20 +384,27 @@ void AppendReading(std::string_view token, const CAnswer& answer,
   using enum CTable::Align;
   CTable table({kLeft, kRight, kLeft});
   std::string right;
+  // What a character stands for is said once, on the first line that
+  // counts it: the letters of a ligature are steps of the same bytes.
+  std::vector<std::string_view> noted;
   (void)numeral::ExplainReading(token, [&](const CReadingStep& step) {
     const std::string_view text = token.substr(step.nOffset, step.nSize);
     if (step.eReason == numeral::Reason::kSign) {
       table.Add({Escape(text), "",
-                 step.eRole == numeral::Role::kMinusSign
-                     ? kMinus
-                     : "plus sign: the value is positive"});
+                 std::string(step.eRole == numeral::Role::kMinusSign
+                                 ? texts::kMinusSign
+                                 : texts::kPlusSign)});
       return;
     }
     const std::string_view character = CharacterWithBars(text);
     const std::string letter = Letter(step, character);
     std::string why = Why(step, letter, right);
+    const bool bNoted =
+        std::find(noted.begin(), noted.end(), character) != noted.end();
+    if (!bNoted) noted.push_back(character);
     const std::string note =
-        StandsFor(character, step.letters, step.nLetter, step.nFactor);
+        bNoted ? std::string()
+               : StandsFor(character, step.letters, step.nLetter, step.nFactor);
     if (!note.empty())
       why += " (" + note +
              (step.nFactor > 1 ? "; " + std::string(BarRule(step.nFactor))
@@ -392,13 +419,13 @@ void AppendReading(std::string_view token, const CAnswer& answer,
   });
   table.Add({"", Total(answer.nValue)});
   table.AppendTo(block);
-  const std::string value = std::to_string(answer.nValue);
+  const std::string value = Grouped(answer.nValue);
   if (answer.nValue == numeral::kNoNumeral) {
-    block += value + " has no numeral\n";
+    block.append(value).append(texts::kNoNumeral).push_back('\n');
     return;
   }
-  block += "the standard numeral for " + value + " is ";
-  AppendAnswerLine({answer.nValue, true}, notation, block);
+  block.append(texts::kStandardNumeralFor).append(value).append(texts::kIs);
+  block.append(ShownNumeral(answer.nValue, notation)).push_back('\n');
 }
 
 }  // namespace
@@ -412,7 +439,8 @@ void AppendExplanation(std::string_view token, const CConversion& conversion,
     CTable table(
         {CTable::Align::kLeft, CTable::Align::kRight, CTable::Align::kLeft});
     table.Add({Escape(token), "0",
-               "nulla: " + Escape(token) + " alone stands for 0"});
+               Escape(token) + std::string(texts::kZeroAlone) + ": " +
+                   Escape(token) + std::string(texts::kAsInNulla)});
     table.AppendTo(block);
   } else if (const std::optional<CNotation> writing =
                  numeral::IsStandardNumeral(token, answer.nValue,

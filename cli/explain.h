@@ -26,7 +26,8 @@ namespace cli {
 //     left as the writer makes them, then the total;
 //   * any other numeral: its characters from the right as the reading
 //     rule takes them, each added or subtracted and why, the total, and
-//     the standard numeral for the value in the notation of `conversion`.
+//     the standard numeral for the value in the notation of `conversion`,
+//     as ShownNumeral() cuts it.
 // A run of one character in one role is one line whatever its length,
 // and characters echoed from `token` are shown as Escape() shows them.
 void AppendExplanation(std::string_view token, const CConversion& conversion,

@@ -132,13 +132,9 @@ std::string NotNumeralMessage(std::string_view token,
   return error.append(Refusal(character, texts::kNotNumeralCharacter));
 }
 
-std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
-                               const numeral::CNotation& notation) {
-  std::string error = Refusal(token, texts::kNotStandard);
-  error += std::to_string(nValue);
-  if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
-  error += texts::kIs;
-  if (nValue == 0) return error.append(ZeroNumeral(notation.eCase));
+std::string ShownNumeral(std::int32_t nValue,
+                         const numeral::CNotation& notation) {
+  if (nValue == 0) return std::string(ZeroNumeral(notation.eCase));
   // Only the start of the numeral is made, since it may be megabytes long:
   // the bytes of one character more than is shown, so that a cut shows.
   constexpr std::size_t kEnough = 4 * (kQuotedCharacters + 1);
@@ -149,8 +145,17 @@ std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
              ++i)
           numeral += step.text;
       });
-  if (!AppendShown(error, numeral, kQuotedCharacters).empty()) error += "...";
-  return error;
+  std::string shown;
+  if (!AppendShown(shown, numeral, kQuotedCharacters).empty()) shown += "...";
+  return shown;
+}
+
+std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
+                               const numeral::CNotation& notation) {
+  std::string error = Refusal(token, texts::kNotStandard);
+  error += std::to_string(nValue);
+  if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
+  return error.append(texts::kIs).append(ShownNumeral(nValue, notation));
 }
 
 }  // namespace cli

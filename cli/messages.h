@@ -36,11 +36,16 @@ inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
 [[nodiscard]] std::string NotNumeralMessage(std::string_view token,
                                             const numeral::CReading& reading);
 
+// The numeral that numeral writes for `nValue`, which is not kNoNumeral,
+// in `notation` (N or n for 0), cut after its 32nd character as Quote()
+// cuts a word and followed by "...", so that a line that names it stays
+// short whatever the value.
+[[nodiscard]] std::string ShownNumeral(std::int32_t nValue,
+                                       const numeral::CNotation& notation);
+
 // Why a strict reading refused `token`, which reads as `nValue`: the
-// numeral that numeral writes for the value in `notation`, the one that
-// --explain names, cut after its 32nd character as Quote() cuts a word and
-// followed by "...", so that the message stays short; or that the value
-// has none.
+// numeral for the value in `notation` as ShownNumeral() shows it, which
+// --explain names too; or that the value has none.
 [[nodiscard]] std::string NotStandardMessage(
     std::string_view token, std::int32_t nValue,
     const numeral::CNotation& notation);

@@ -1,12 +1,13 @@
-// numeral's own words, in one place: the help, and the fixed phrases of
-// its messages. Messages that name a word or an option are put together
-// where they arise, from these phrases and the word as Quote() shows it
-// (cli/messages.h). The golden cases in tests/cli_cases/ are the
-// independent check of every byte; the help's list of options is held to
-// the parser's by tests/cli/options_test.cpp.
+// numeral's own words, in one place: the help, the fixed phrases of its
+// messages, and the words of --explain. Messages that name a word or an
+// option are put together where they arise, from these phrases and the
+// word as Quote() shows it (cli/messages.h). The golden cases in
+// tests/cli_cases/ are the independent check of every byte; the help's
+// list of options is held to the parser's by tests/cli/options_test.cpp.
 #ifndef CLI_TEXTS_H
 #define CLI_TEXTS_H
 
+#include <array>
 #include <string_view>
 
 namespace cli::texts {
@@ -170,6 +171,69 @@ inline constexpr std::string_view kNotNumeralCharacter =
 inline constexpr std::string_view kNotStandard = " is not a standard numeral; ";
 inline constexpr std::string_view kHasNone = " has none";
 inline constexpr std::string_view kIs = " is ";
+
+// The words of --explain, which cli/explain.cpp puts together with the
+// letters and values of a block; they are for a person who has never read
+// a numeral.
+//
+// The total of a block's values, before it.
+inline constexpr std::string_view kTotal = "= ";
+inline constexpr std::string_view kMinusSign =
+    "minus sign: the value is negative";
+inline constexpr std::string_view kPlusSign =
+    "plus sign: the value is positive";
+// 0: after the zero numeral, N or n, which each of these names.
+inline constexpr std::string_view kZeroIntegerHasNone =
+    "0 has no Roman numeral; ";
+inline constexpr std::string_view kZeroStandsForIt = " stands for it";
+inline constexpr std::string_view kZeroAlone = " alone stands for 0";
+inline constexpr std::string_view kAsInNulla = " as in nulla, Latin for none";
+// An integer's places; with bars a place is a thousand times larger per
+// bar, up to the billions. A piece that spans places, as a pair of the
+// spreadsheets' forms may, names the first and the last.
+inline constexpr std::string_view kPlaceOfSign = "sign";
+inline constexpr std::array<std::string_view, 10> kPlaces = {
+    "ones",      "tens",          "hundreds",
+    "thousands", "ten thousands", "hundred thousands",
+    "millions",  "ten millions",  "hundred millions",
+    "billions"};
+inline constexpr std::string_view kPlaceAndPlace = " and ";
+inline constexpr std::string_view kPlaceToPlace = " to ";
+// A piece: a subtractive pair, "C before M: 1000 - 100"; what the
+// letters of a ligature stand for, "Ⅻ̅ = X I I, each × 1000"; and why a
+// bar counts.
+inline constexpr std::string_view kBefore = " before ";
+inline constexpr std::string_view kEach = ", each ";
+inline constexpr std::string_view kOneBar = "a bar multiplies by 1000";
+inline constexpr std::string_view kEachBar = "each bar multiplies by 1000";
+// Why the reading rule added or subtracted a letter, or a run of one
+// letter: "added: it is larger than the I to its right"; "subtracted: the
+// I next to the X is smaller than that X; the I before it equals that I,
+// so it is subtracted too".
+inline constexpr std::string_view kAdded = "added";
+inline constexpr std::string_view kSubtracted = "subtracted";
+inline constexpr std::string_view kRightmostAdded =
+    "the rightmost letter is always added";
+inline constexpr std::string_view kIt = "it";
+inline constexpr std::string_view kThe = "the ";
+inline constexpr std::string_view kThat = "that ";
+inline constexpr std::string_view kAtTheRightEnd = " at the right end";
+inline constexpr std::string_view kNextToThe = " next to the ";
+inline constexpr std::string_view kIsAlwaysAdded = " is always added";
+inline constexpr std::string_view kIsLarger = " is larger than ";
+inline constexpr std::string_view kIsSmaller = " is smaller than ";
+inline constexpr std::string_view kEquals = " equals ";
+inline constexpr std::string_view kToItsRight = " to its right";
+inline constexpr std::string_view kWhichWas = ", which was ";
+inline constexpr std::string_view kTheOneBefore = "; the ";
+inline constexpr std::string_view kEachOneBefore = "; each ";
+inline constexpr std::string_view kBeforeItEquals = " before it equals ";
+inline constexpr std::string_view kSoItIs = ", so it is ";
+inline constexpr std::string_view kToo = " too";
+// The standard numeral for a reading's value, or that it has none
+// (kNoNumeral).
+inline constexpr std::string_view kStandardNumeralFor =
+    "the standard numeral for ";
 
 }  // namespace cli::texts
 

@@ -46,7 +46,8 @@ std::vector<std::string> Lines(std::string_view block) {
 }
 
 // The word that the first column of a pieces view spells: each piece
-// ("CM", "M ×4", "-") up to the two spaces after it, until the total.
+// ("CM", "M ×4", "M ×2,147,483", "-") up to the two spaces after it, until
+// the total.
 std::string JoinedPieces(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) {
@@ -54,8 +55,10 @@ std::string JoinedPieces(const std::vector<std::string>& lines) {
     if (piece.empty()) break;
     const std::size_t nTimes = piece.find(" \u00d7");
     const std::string text = piece.substr(0, nTimes);
-    const std::size_t nCount =
-        nTimes == std::string::npos ? 1 : std::stoul(piece.substr(nTimes + 3));
+    std::string count =
+        nTimes == std::string::npos ? "1" : piece.substr(nTimes + 3);
+    std::erase(count, ',');
+    const std::size_t nCount = std::stoul(count);
     for (std::size_t i = 0; i < nCount; ++i) joined += text;
   }
   return joined;
@@ -155,7 +158,7 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string is = Block(kIs, conversion, {8 << 20, false});
   const std::vector<std::string> lines = Lines(is);
   ASSERT_EQ(lines.size(), 5u) << is.substr(0, 400);
-  EXPECT_TRUE(lines[0].starts_with("I \u00d78388608   +8,388,608  added: "))
+  EXPECT_TRUE(lines[0].starts_with("I \u00d78,388,608   +8,388,608  added: "))
       << lines[0];
 
   // The largest value, as repeated M and as an integer: the M are counted.
@@ -164,12 +167,12 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string numeral = Block(largest, conversion, {kMax, false});
   EXPECT_LT(numeral.size(), 400u);
   EXPECT_TRUE(numeral.starts_with(
-      "M \u00d72147483    2,147,483,000  2,147,483 \u00d7 1000\n"))
+      "M \u00d72,147,483    2,147,483,000  2,147,483 \u00d7 1000\n"))
       << numeral;
   const std::string integer =
       Block(std::to_string(kMax), conversion, {kMax, true});
   EXPECT_TRUE(
-      integer.starts_with("  2,147,483,000  thousands  M \u00d72147483  "
+      integer.starts_with("  2,147,483,000  thousands  M \u00d72,147,483  "
                           "2,147,483 \u00d7 1000\n"))
       << integer.substr(0, 400);
   EXPECT_LT(integer.size(), largest.size() + 400);
