@@ -85,6 +85,19 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   EXPECT_EQ(offered, parsed);
 }
 
+// The short options have no list of their own in the parser: the
+// completion offers those that the help's table names ("  -n, --to-number").
+TEST(CliOptions, CompletionOffersTheShortOptionsOfTheHelp) {
+  const support::CProgramRun help =
+      support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
+  ASSERT_EQ(help.nStatus, 0);
+  COptions offered;
+  for (const std::string& word : CompletionList("options"))
+    if (word.size() == 2 && word[0] == '-' && word != "--")
+      offered.insert(word);
+  EXPECT_EQ(offered, Matches(help.output, R"(^ +(-[a-z]), --)"));
+}
+
 // The completion offers the values that numeral takes: the modes that its
 // refusal of --invalid lists, and the forms --concise= accepts, which are
 // single digits.
