@@ -41,9 +41,9 @@ class CStandardStreams {
 
 // Reads up to `nSize` bytes from `nFd` into `pBuffer`, retrying when a signal
 // interrupts the read: the byte count, 0 at the end of input, or -1 with
-// errno set. A Windows console is read with ReadConsoleW and its UTF-16
-// handed out as UTF-8; a line that begins with Ctrl-Z ends its input, as
-// it does for ReadFile.
+// errno set, EISDIR for a directory on every system. A Windows console is
+// read with ReadConsoleW and its UTF-16 handed out as UTF-8; a line that
+// begins with Ctrl-Z ends its input, as it does for ReadFile.
 [[nodiscard]] long ReadSome(int nFd, char* pBuffer, std::size_t nSize);
 
 // True when the system confirms that a read of `nFd` would not wait: input

@@ -1,6 +1,7 @@
 // The Windows side of io/system.h: the C runtime's _read and _write for
 // files and pipes, GetFileType and PeekNamedPipe to tell whether a read
-// would wait, and a console's own wide calls, which need no code page.
+// would wait, GetFileInformationByHandleEx to name a failed read of a
+// directory, and a console's own wide calls, which need no code page.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -105,6 +106,16 @@ FileType TypeOf(HANDLE hFile) {
   }
 }
 
+// Whether the handle is a directory. Reading one fails with ReadFile's
+// ERROR_INVALID_FUNCTION, which the C runtime turns into EINVAL; a POSIX
+// read says EISDIR.
+bool IsDirectory(HANDLE hFile) {
+  FILE_STANDARD_INFO info{};
+  return GetFileInformationByHandleEx(hFile, FileStandardInfo, &info,
+                                      sizeof info) != 0 &&
+         info.Directory != FALSE;
+}
+
 PipePeek PeekAt(HANDLE hFile) {
   DWORD nAvailable = 0;
   if (PeekNamedPipe(hFile, nullptr, 0, nullptr, &nAvailable, nullptr) != 0)
@@ -118,8 +129,13 @@ PipePeek PeekAt(HANDLE hFile) {
 long ReadSome(int nFd, char* pBuffer, std::size_t nSize) {
   if (CConsole* const pConsole = ConsoleOf(nFd))
     return pConsole->Read(pBuffer, nSize);
-  return _read(nFd, pBuffer,
-               static_cast<unsigned>(std::min(nSize, kMostAtOnce)));
+  const int n =
+      _read(nFd, pBuffer, static_cast<unsigned>(std::min(nSize, kMostAtOnce)));
+  // Asked only once a read has failed, so that a directory as input is
+  // reported as on POSIX systems, "Is a directory", at no cost to a read
+  // that works.
+  if (n < 0 && IsDirectory(HandleOf(nFd))) errno = EISDIR;
+  return n;
 }
 
 bool InputReady(int nFd) {

@@ -32,13 +32,11 @@
 # With the environment variable ROMAN_UPDATE_GOLDEN set, the case is not
 # checked: EXPECTED and EXPECTED_ERR (when given) are rewritten from what the
 # program printed, unless they use {C*N}.
-
-# A script run with -P starts with every policy unset, and the old if()
-# would read the quoted "EXPECTED" below as that variable's value: the
-# expected output would then be rewritten through file(READ), which drops
-# CR and NUL.
+# A script run with -P starts with every policy unset, where if() looks up
+# a quoted word as a variable too: "EXPECTED" would become the expected
+# file's path, and an update would take file(READ)'s way, which drops CR and
+# stops at NUL, instead of copying the output.
 cmake_minimum_required(VERSION 3.25)
-
 foreach(var PROGRAM WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunGolden.cmake needs -D${var}=...")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of numeral, sourced in bash as bash-completion would:
-# it completes option prefixes and the modes of --invalid, and leaves values
-# and words after -- alone.
+# it completes option prefixes, the modes of --invalid and the forms of
+# --concise, and leaves values and words after -- alone.
 #   completion_test.sh <completion file>
 set -u
 source "$1"
@@ -33,6 +33,12 @@ expect "numeral --invalid = a" "abort"
 expect "numeral --invalid i" "ignore"
 expect "numeral --z" "--zero-terminated"
 expect "numeral --c" "--concise"
+expect "numeral --concise=" "--concise=0 --concise=1 --concise=2 --concise=3 --concise=4"
+expect "numeral --concise=3" "--concise=3"
+expect "numeral --concise =" "0 1 2 3 4"
+expect "numeral --concise = 1" "1"
+# --concise's form is optional: the next word is a value.
+expect "numeral --concise " ""
 expect "numeral XIV" ""
 expect "numeral -- --v" ""
 [[ $(complete -p numeral) == "complete -F _numeral numeral" ]] || {

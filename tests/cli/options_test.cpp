@@ -43,6 +43,21 @@ COptions Matches(const std::string& text, const std::string& pattern) {
   return options;
 }
 
+// The words of the completion's list `name`, as in options="--additive ...".
+COptions CompletionList(const std::string& name) {
+  const std::string completion = FileText(NUMERAL_COMPLETION);
+  const std::string start = name + "=\"";
+  const std::size_t nStart = completion.find(start);
+  EXPECT_NE(nStart, std::string::npos) << name;
+  if (nStart == std::string::npos) return {};
+  const std::size_t nFirst = nStart + start.size();
+  std::istringstream words(
+      completion.substr(nFirst, completion.find('"', nFirst) - nFirst));
+  COptions listed;
+  for (std::string word; words >> word;) listed.insert(word);
+  return listed;
+}
+
 TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   COptions parsed;
   for (const std::string_view name : cli::LongOptionNames())
@@ -64,15 +79,46 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
             parsed);
 
   // The completion: the words it offers, but "--", which ends the options.
-  const std::string completion = FileText(NUMERAL_COMPLETION);
-  const std::size_t nStart = completion.find("options=\"");
-  ASSERT_NE(nStart, std::string::npos);
-  std::istringstream words(completion.substr(
-      nStart + 9, completion.find('"', nStart + 9) - nStart - 9));
   COptions offered;
-  for (std::string word; words >> word;)
+  for (const std::string& word : CompletionList("options"))
     if (word.starts_with("--") && word != "--") offered.insert(word);
   EXPECT_EQ(offered, parsed);
+}
+
+// The short options have no list of their own in the parser: the
+// completion offers those that the help's table names ("  -n, --to-number").
+TEST(CliOptions, CompletionOffersTheShortOptionsOfTheHelp) {
+  const support::CProgramRun help =
+      support::RunProgram(NUMERAL_PROGRAM, {"--help"}, "");
+  ASSERT_EQ(help.nStatus, 0);
+  COptions offered;
+  for (const std::string& word : CompletionList("options"))
+    if (word.size() == 2 && word[0] == '-' && word != "--")
+      offered.insert(word);
+  EXPECT_EQ(offered, Matches(help.output, R"(^ +(-[a-z]), --)"));
+}
+
+// The completion offers the values that numeral takes: the modes that its
+// refusal of --invalid lists, and the forms --concise= accepts, which are
+// single digits.
+TEST(CliOptions, CompletionOffersTheValuesNumeralTakes) {
+  const support::CProgramRun refusal =
+      support::RunProgram(NUMERAL_PROGRAM, {"--invalid=x", "1"}, "");
+  ASSERT_EQ(refusal.nStatus, 2);
+  const std::size_t nList = refusal.error.find("valid arguments are");
+  ASSERT_NE(nList, std::string::npos) << refusal.error;
+  const std::string list =
+      refusal.error.substr(nList, refusal.error.find(';', nList) - nList);
+  EXPECT_EQ(CompletionList("modes"), Matches(list, "'([a-z]+)'"));
+
+  COptions forms;
+  for (char c = '0'; c <= '9'; ++c) {
+    const std::string form(1, c);
+    if (support::RunProgram(NUMERAL_PROGRAM, {"--concise=" + form, "1"}, "")
+            .nStatus == 0)
+      forms.insert(form);
+  }
+  EXPECT_EQ(CompletionList("forms"), forms);
 }
 
 // The help and the manual page name the separators of cli/separators.h,
