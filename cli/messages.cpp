@@ -66,28 +66,62 @@ Shown ShowAs(const numeral::CCharacter& character) {
   return IsEscapedCodePoint(c) ? Shown::kCodePoint : Shown::kAsIs;
 }
 
+// The size of the combining mark at the start of `text`, or 0 if none
+// starts it. The marks are those of the blocks that Latin letters and the
+// numerals' bars use (U+0300 to U+036F, U+20D0 to U+20FF, U+FE20 to
+// U+FE2F): each belongs to the character before it, as a bar to its
+// letter, and a cut never parts them.
+std::size_t CombiningMarkSize(std::string_view text) {
+  const numeral::CCharacter character = numeral::FirstCharacter(text);
+  const char32_t c = character.cCodePoint;
+  const bool bMark = (c >= 0x0300 && c <= 0x036F) ||
+                     (c >= 0x20D0 && c <= 0x20FF) ||
+                     (c >= 0xFE20 && c <= 0xFE2F);
+  return character.bValid && bMark ? character.nSize : 0;
+}
+
+void AppendCharacter(std::string& shown, std::string_view text,
+                     const numeral::CCharacter& character) {
+  switch (ShowAs(character)) {
+    case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
+    case Shown::kByte:
+      shown += "\\x";
+      AppendHex(shown, static_cast<unsigned char>(text[0]), 2, kLowerHex);
+      break;
+    case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
+      const bool bWide = character.cCodePoint > 0xFFFF;
+      shown += bWide ? "\\U" : "\\u";
+      AppendHex(shown, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
+      break;
+    }
+  }
+}
+
 // Appends the first `nMaxCharacters` characters of `text` as Quote() shows
-// them; returns the rest.
+// them; returns the rest. A character and the combining marks after it are
+// shown whole or not at all, so the cut may come sooner: I̅̅ cut after its
+// first bar would read as another numeral, I̅. Only a first character with
+// more marks than the limit is cut inside.
 std::string_view AppendShown(std::string& shown, std::string_view text,
                              std::size_t nMaxCharacters) {
   std::size_t nCharacters = 0;
   while (!text.empty() && nCharacters < nMaxCharacters) {
-    const numeral::CCharacter character = numeral::FirstCharacter(text);
-    switch (ShowAs(character)) {
-      case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
-      case Shown::kByte:
-        shown += "\\x";
-        AppendHex(shown, static_cast<unsigned char>(text[0]), 2, kLowerHex);
-        break;
-      case Shown::kCodePoint: {  // \uXXXX, or \UXXXXXXXX beyond U+FFFF, as in C
-        const bool bWide = character.cCodePoint > 0xFFFF;
-        shown += bWide ? "\\U" : "\\u";
-        AppendHex(shown, character.cCodePoint, bWide ? 8 : 4, kLowerHex);
-        break;
-      }
+    std::size_t nSize = numeral::FirstCharacter(text).nSize;
+    std::size_t nCount = 1;
+    for (std::size_t nMark = 0;
+         nSize < text.size() && nCount <= nMaxCharacters &&
+         (nMark = CombiningMarkSize(text.substr(nSize))) != 0;
+         ++nCount)
+      nSize += nMark;
+    if (nCharacters + nCount > nMaxCharacters && nCharacters > 0) break;
+    std::size_t nTaken = 0;
+    for (; nTaken < nSize && nCharacters < nMaxCharacters; ++nCharacters) {
+      const numeral::CCharacter character =
+          numeral::FirstCharacter(text.substr(nTaken));
+      AppendCharacter(shown, text.substr(nTaken), character);
+      nTaken += character.nSize;
     }
-    text.remove_prefix(character.nSize);
-    ++nCharacters;
+    text.remove_prefix(nTaken);
   }
   return text;
 }

@@ -78,6 +78,39 @@ TEST(CliQuote, EscapesOneCharacterOfEachClass) {
   }
 }
 
+// A long token is cut after its 32nd character, but a letter and the
+// combining marks after it go whole or not at all: a cut bar would show
+// another numeral (I̅ for I̅̅).
+TEST(CliQuote, CutsLongTokensBetweenLetters) {
+  const std::string kBars = "I\u0305\u0305";  // I̅̅: three characters
+  std::string bars;
+  for (int i = 0; i < 11; ++i) bars += kBars;
+  const std::string kAccent = "e\u0301";  // é as a letter and its mark
+  std::string manyMarks = "X";
+  for (int i = 0; i < 40; ++i) manyMarks += "\u0305";
+  const struct {
+    const char* szCase;
+    std::string token;
+    std::size_t nShownBytes;  // the token's first bytes that are shown
+  } kCases[] = {
+      {"32 characters", std::string(32, 'X'), 32},
+      {"33 characters", std::string(33, 'X'), 32},
+      {"a letter whose bar would be cut", bars, 10 * kBars.size()},
+      {"a letter and its mark as the 31st and 32nd",
+       std::string(30, 'X').append(kAccent), 30 + kAccent.size()},
+      {"a letter whose mark would be the 33rd",
+       std::string(31, 'X').append(kAccent), 31},
+      {"a first letter with more marks than are shown", manyMarks, 1 + 31 * 2},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.szCase);
+    std::string shown = "'";
+    shown.append(row.token, 0, row.nShownBytes).append("'");
+    if (row.nShownBytes < row.token.size()) shown.append("...");
+    EXPECT_EQ(cli::Quote(row.token), shown);
+  }
+}
+
 // The code points of `property` in a file of the form "XXXX..YYYY ; Name".
 void AddProperty(const std::string& path, const std::string& property,
                  std::set<char32_t>& codePoints) {
