@@ -153,6 +153,22 @@ constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// A byte's kind for a word's summary: an ASCII upper-case letter, a
+// lower-case one, a digit.
+enum : std::uint8_t { kKindUpper = 1, kKindLower = 2, kKindDigit = 4 };
+constexpr std::array<std::uint8_t, 256> Kinds() {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int n = 0; n < 256; ++n) {
+    const auto c = static_cast<char>(n);
+    kinds[static_cast<std::size_t>(n)] = IsAsciiUpper(c)   ? kKindUpper
+                                         : IsAsciiLower(c) ? kKindLower
+                                         : IsAsciiDigit(c) ? kKindDigit
+                                                           : 0;
+  }
+  return kinds;
+}
+constexpr std::array<std::uint8_t, 256> kKinds = Kinds();
+
 // `word` in lower case is `lower`.
 bool EqualIgnoringCase(std::string_view word, std::string_view lower) {
   return word.size() == lower.size() &&
@@ -497,22 +513,43 @@ bool EndingFits(std::string_view ending, std::int32_t nValue) {
   return false;
 }
 
-// IsStandardNumeral for ASCII letters of one case: the one text that the
-// ASCII notation of that case writes, which is one copy for most values
-// where the general check walks every notation (bench/README.md, "In-text
-// scan"). A test holds the two equal.
-bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
-                     bool bUpper) {
-  char cText[CTextNumerals::kMaxWord];
-  const numeral::CNotation notation{
-      numeral::Letters::kAscii,
-      bUpper ? numeral::LetterCase::kUpper : numeral::LetterCase::kLower,
-      numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
-  const std::to_chars_result written = numeral::WriteNumeral(
-      std::begin(cText), std::end(cText), nValue, notation);
-  return written.ec == std::errc{} &&
-         std::string_view(
-             cText, static_cast<std::size_t>(written.ptr - cText)) == letters;
+// One place of a standard numeral from `i` on, in upper case: IX, IV or
+// V and up to three I, say, for the ones; nothing when none of its
+// letters comes.
+std::int32_t ReadPlace(std::string_view letters, std::size_t& i, char cOne,
+                       char cFive, char cTen, std::int32_t nUnit) {
+  const auto at = [letters](std::size_t j) {
+    return j < letters.size() ? static_cast<char>(letters[j] & ~0x20) : '\0';
+  };
+  std::int32_t nDigit = 0;
+  if (at(i) == cOne && (at(i + 1) == cTen || at(i + 1) == cFive)) {
+    nDigit = at(i + 1) == cTen ? 9 : 4;
+    i += 2;
+    return nDigit * nUnit;
+  }
+  if (at(i) == cFive) {
+    nDigit = 5;
+    ++i;
+  }
+  for (int nOnes = 0; nOnes < 3 && at(i) == cOne; ++nOnes, ++i) ++nDigit;
+  return nDigit * nUnit;
+}
+
+// The value of `letters`, ASCII numeral letters of one case, when they are
+// the standard form that the ASCII notation writes (any number of M, then
+// the hundreds, tens and ones each as the subtractive form writes a
+// digit), else 0. One pass over the letters reads and checks them, where
+// the library's reading and a writing to compare took ten times the
+// instructions (bench/README.md, "In-text scan"). Every text of this
+// shape is the one the notation writes for its value, and no other is.
+std::int32_t StandardAsciiValue(std::string_view letters) {
+  std::size_t i = 0;
+  std::int32_t nValue = 0;
+  for (; i < letters.size() && (letters[i] & ~0x20) == 'M'; ++i) nValue += 1000;
+  nValue += ReadPlace(letters, i, 'C', 'D', 'M', 100);
+  nValue += ReadPlace(letters, i, 'X', 'L', 'C', 10);
+  nValue += ReadPlace(letters, i, 'I', 'V', 'X', 1);
+  return i == letters.size() ? nValue : 0;
 }
 
 bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
@@ -544,7 +581,19 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   }
   std::string_view letters = word.substr(0, i);
   std::string_view ending = word.substr(i);
-  const numeral::CReading reading = numeral::ReadNumeral(letters);
+  // A numeral in the Number Forms letters is read by the library and held
+  // to its standard form; a lone one is standard even as a ligature (Ⅻ),
+  // for it can stand for nothing else.
+  std::int32_t nValue = 0;
+  if (bNumberForms) {
+    const numeral::CReading reading = numeral::ReadNumeral(letters);
+    if (reading.Ok() && reading.nValue > 0 &&
+        (nLetters == 1 || numeral::IsStandardNumeral(letters, reading.nValue)))
+      nValue = reading.nValue;
+  } else {
+    nValue = StandardAsciiValue(letters);
+  }
+  if (nValue <= 0) return false;
   if (!ending.empty()) {
     // An ending in lower case, or in a line in capitals in upper case; only
     // after an upper-case numeral.
@@ -554,17 +603,9 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
     const std::string_view lowered(cEnding, ending.size());
     const bool bEndingCase = ShapeOf(ending) == kShapeLower ||
                              (bCaps && ShapeOf(ending) == kShapeUpper);
-    if (!bEndingCase || !reading.Ok() || !EndingFits(lowered, reading.nValue))
-      return false;
+    if (!bEndingCase || !EndingFits(lowered, nValue)) return false;
   }
-  if (!reading.Ok() || reading.nValue <= 0) return false;
-  // A lone Number Forms letter is standard even as a ligature (Ⅻ): it can
-  // stand for nothing else.
-  if (!(bNumberForms && nLetters == 1) &&
-      !(bNumberForms ? numeral::IsStandardNumeral(letters, reading.nValue)
-                     : IsStandardAscii(letters, reading.nValue, bUpper)))
-    return false;
-  out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
+  out = {nValue, bUpper, bNumberForms, nLetters, letters, ending};
   return true;
 }
 
@@ -613,7 +654,7 @@ bool IsLoneHundredLetter(const CNumeralWord& numeral) {
   return numeral.nLetters == 1 && !numeral.bNumberForms && numeral.nValue >= 50;
 }
 
-bool IsCodeCharacter(char32_t c) {
+constexpr bool IsCodeCharacter(char32_t c) {
   return c == '$' || c == '%' || c == '\\' || c == '@' || c == '#' ||
          c == '&' || c == '=' || c == '<' || c == '>' || c == '^' || c == '~' ||
          c == '`' || c == '|' || c == '+' || c == '{' || c == '}' || c == '*' ||
@@ -621,7 +662,7 @@ bool IsCodeCharacter(char32_t c) {
 }
 
 // The flag of a character of a gap.
-std::uint32_t GapFlag(char32_t c) {
+constexpr std::uint32_t GapFlag(char32_t c) {
   switch (c) {
     case ' ':
     case '\t':
@@ -654,6 +695,16 @@ std::uint32_t GapFlag(char32_t c) {
   }
 }
 
+// The flags of the ASCII characters, looked up rather than switched on
+// (bench/README.md, "In-text scan").
+constexpr std::array<std::uint8_t, 128> AsciiGapFlags() {
+  std::array<std::uint8_t, 128> flags{};
+  for (char32_t c = 0; c < 128; ++c)
+    flags[c] = static_cast<std::uint8_t>(std::bit_width(GapFlag(c)) - 1);
+  return flags;
+}
+constexpr std::array<std::uint8_t, 128> kAsciiGapFlags = AsciiGapFlags();
+
 // The characters that may come before a line's first word and leave it a
 // label's place: "  (iv)", "— XIV".
 constexpr std::uint32_t kGapLabel = kGapBlank | kGapOpen | kGapQuote | kGapDash;
@@ -671,8 +722,15 @@ struct CGapScan {
 CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
   CGapScan gap;
   for (std::size_t i = nFrom; i < nTo;) {
-    const CChar c = CharAt(text, i);
-    const std::uint32_t nFlag = GapFlag(c.cCode);
+    const auto nByte = static_cast<unsigned char>(text[i]);
+    CChar c{nByte, 1, false};
+    std::uint32_t nFlag = 0;
+    if (nByte < 0x80) {
+      nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    } else {
+      c = CharAt(text, i);
+      nFlag = GapFlag(c.cCode);
+    }
     gap.nFlags |= nFlag;
     ++gap.nCount;
     gap.cLast = c.cCode;
@@ -1100,17 +1158,20 @@ CTextNumerals::CWord CTextNumerals::Summary(std::string_view word,
                                             bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  // One pass for the prefix, the case and the digits.
-  bool bUpper = false;
-  bool bLower = false;
-  bool bDigits = true;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    bUpper |= IsAsciiUpper(c);
-    bLower |= IsAsciiLower(c);
-    bDigits &= IsAsciiDigit(c);
-    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
+  // The case and the digits from a table of the bytes' kinds, the prefix
+  // by a loop of its own (bench/README.md, "In-text scan").
+  std::uint8_t nAny = 0;
+  std::uint8_t nAll = kKindDigit;
+  for (const char c : word) {
+    const std::uint8_t nKind = kKinds[static_cast<unsigned char>(c)];
+    nAny |= nKind;
+    nAll &= nKind;
   }
+  const std::size_t nPrefix = std::min(word.size(), kWordPrefix);
+  for (std::size_t i = 0; i < nPrefix; ++i) entry.cLower[i] = ToLower(word[i]);
+  const bool bUpper = (nAny & kKindUpper) != 0;
+  const bool bLower = (nAny & kKindLower) != 0;
+  const bool bDigits = nAll != 0;
   entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
   entry.bCut = word.size() > kWordPrefix;
   entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
