@@ -744,6 +744,37 @@ CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
   return gap;
 }
 
+// The run of gap characters that ends at `nPos`, not before `nFloor`, and
+// what it holds, in one walk back over its bytes, where finding its start
+// and then scanning it took two (bench/README.md, "In-text scan"). False,
+// and nothing found, when the walk meets a byte beyond ASCII, whose
+// characters are known only when read forwards.
+bool AsciiGapBefore(std::string_view text, std::size_t nFloor,
+                    std::size_t nPos, std::size_t& nStart, CGapScan& gap) {
+  CGapScan found;
+  bool bNewlineMet = false;
+  std::size_t i = nPos;
+  for (; i > nFloor; --i) {
+    const auto nByte = static_cast<unsigned char>(text[i - 1]);
+    const std::uint8_t nFast = kFast[nByte];
+    if ((nFast & kFastHigh) != 0) return false;
+    if ((nFast & kFastWord) != 0) break;
+    const std::uint32_t nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    if (found.nCount == 0) found.cLast = nByte;
+    found.nFlags |= nFlag;
+    ++found.nCount;
+    if (nByte == '\n') {
+      bNewlineMet = true;
+    } else if (!bNewlineMet && (nFlag & kGapLabel) == 0) {
+      found.bLabel = false;
+    }
+  }
+  found.bNewline = bNewlineMet;
+  nStart = i;
+  gap = found;
+  return true;
+}
+
 // The scan's states and its steps, a table for each direction: a look-up
 // a byte tells whether the word so far may still be a candidate (for
 // kToNumber, what ReadNumeralWord could read: numeral letters of one case,
@@ -975,8 +1006,17 @@ bool CTextNumerals::WordBefore(std::size_t nPos) const {
 
 void CTextNumerals::CatchUp(std::size_t nPos) {
   const std::string_view text(buf_);
-  const std::size_t nGapStart = RunStart(nPos, false);
-  const CGapScan gap = ScanGap(text, nGapStart, nPos);
+  // The gap that ends at `nEnd`: its start and what it holds.
+  const auto gapBefore = [this, text](std::size_t nEnd, std::size_t& nStart) {
+    CGapScan found;
+    if (!AsciiGapBefore(text, nCheck_, nEnd, nStart, found)) {
+      nStart = RunStart(nEnd, false);
+      found = ScanGap(text, nStart, nEnd);
+    }
+    return found;
+  };
+  std::size_t nGapStart = 0;
+  const CGapScan gap = gapBefore(nPos, nGapStart);
   if (nGapStart == nCheck_) {
     // No word since the checkpoint: its gap goes on.
     nGap_ |= gap.nFlags;
@@ -988,8 +1028,8 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
     // The last word, the gap before it, and the word before that, which
     // is the checkpoint's last when no word lies between.
     const std::size_t nWordStart = RunStart(nGapStart, true);
-    const std::size_t nBeforeStart = RunStart(nWordStart, false);
-    nPrevGap_ = ScanGap(text, nBeforeStart, nWordStart).nFlags;
+    std::size_t nBeforeStart = 0;
+    nPrevGap_ = gapBefore(nWordStart, nBeforeStart).nFlags;
     if (nBeforeStart == nCheck_) {
       nPrevGap_ |= nGap_;
       history_[1] = history_[0];
