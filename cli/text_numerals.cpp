@@ -879,6 +879,92 @@ constexpr CSteps MakeSteps(bool bToNumber) {
 constexpr CSteps kToNumberSteps = MakeSteps(true);
 constexpr CSteps kToRomanSteps = MakeSteps(false);
 
+// What SkipPlain asks of a byte: a word byte; one that the scan stops at
+// (beyond ASCII, a byte to note, NUL); for kToNumber an upper-case numeral
+// letter, a lower-case one, and a byte that keeps a word that started
+// with an upper-case one a candidate (those letters, d, or an ordinal
+// ending's first letter: t s n r in either case); for kToRoman a digit
+// that may start an integer and any digit.
+enum : std::uint8_t {
+  kSkipWord = 1u << 0,
+  kSkipStop = 1u << 1,
+  kSkipUpper = 1u << 2,
+  kSkipLower = 1u << 3,
+  kSkipAfterUpper = 1u << 4,
+  kSkipDigitStart = 1u << 5,
+  kSkipDigit = 1u << 6,
+};
+constexpr std::array<std::uint8_t, 256> SkipClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (std::size_t n = 0; n < 256; ++n) {
+    const std::uint8_t nFast = kFast[n];
+    const char cLower = ToLower(static_cast<char>(n));
+    std::uint8_t e = 0;
+    if ((nFast & kFastWord) != 0) e |= kSkipWord;
+    if ((nFast & (kFastHigh | kFastNote)) != 0 || n == 0) e |= kSkipStop;
+    if ((nFast & kFastUpperNumeral) != 0) e |= kSkipUpper | kSkipAfterUpper;
+    if ((nFast & kFastLowerNumeral) != 0) e |= kSkipLower;
+    if (n == 'd' || cLower == 't' || cLower == 's' || cLower == 'n' ||
+        cLower == 'r')
+      e |= kSkipAfterUpper;
+    if ((nFast & kFastDigitStart) != 0) e |= kSkipDigitStart;
+    if (IsAsciiDigit(static_cast<char>(n))) e |= kSkipDigit;
+    classes[n] = e;
+  }
+  return classes;
+}
+constexpr std::array<std::uint8_t, 256> kSkipClasses = SkipClasses();
+
+// The bit of each byte's class in `nClasses` that `nBit` names, at the
+// lowest place of its byte.
+constexpr std::uint64_t ClassBits(std::uint64_t nClasses, std::uint8_t nBit) {
+  return (nClasses >> std::countr_zero(nBit)) & 0x0101010101010101u;
+}
+
+// From `i`, where the scan is in a gap, the first place where its table has
+// something to do: the start of a word whose first two bytes keep it a
+// candidate, or the start of the word run (or the place) of a byte the scan
+// stops at; the last bytes, fewer than eight, are left to the table.
+// Between those places the table would only pass from gap to word and
+// back. Eight bytes at a time: their classes put together in a 64-bit
+// number, the first byte in the lowest place whatever the machine's byte
+// order, and the words' starts and their next bytes found by shifts, so
+// that no byte waits for the one before it as the table's steps do
+// (bench/README.md, "In-text scan").
+std::size_t SkipPlain(const unsigned char* pByte, std::size_t i,
+                      std::size_t nSize, bool bToNumber) {
+  const std::size_t nFrom = i;
+  std::uint64_t nPrevWord = 0;  // the scan is in a gap before `i`
+  while (nSize - i >= 8) {
+    std::uint64_t nClasses = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      nClasses |= std::uint64_t{kSkipClasses[pByte[i + k]]} << (8 * k);
+    // The next byte's class at each byte; past the eighth, one that keeps
+    // every word a candidate.
+    const std::uint64_t nNext = nClasses >> 8 | std::uint64_t{0xFF} << 56;
+    const std::uint64_t nWord = ClassBits(nClasses, kSkipWord);
+    const std::uint64_t nStarts = nWord & ~((nWord << 8) | nPrevWord);
+    const std::uint64_t nEnds = ClassBits(~nNext, kSkipWord);
+    const std::uint64_t nBegins =
+        bToNumber ? (ClassBits(nClasses, kSkipUpper) &
+                     (nEnds | ClassBits(nNext, kSkipAfterUpper))) |
+                        (ClassBits(nClasses, kSkipLower) &
+                         (nEnds | ClassBits(nNext, kSkipLower)))
+                  : ClassBits(nClasses, kSkipDigitStart) &
+                        (nEnds | ClassBits(nNext, kSkipDigit));
+    const std::uint64_t nEvents =
+        (nStarts & nBegins) | ClassBits(nClasses, kSkipStop);
+    if (nEvents != 0) {
+      i += static_cast<std::size_t>(std::countr_zero(nEvents)) / 8;
+      break;
+    }
+    nPrevWord = nWord >> 56;
+    i += 8;
+  }
+  while (i > nFrom && (kSkipClasses[pByte[i - 1]] & kSkipWord) != 0) --i;
+  return i;
+}
+
 // The end of the run of word characters from `i`. `bOpen` tells that the
 // run may go on in bytes still to come.
 std::size_t WordRunEnd(std::string_view text, std::size_t i, bool bFinal,
@@ -1127,12 +1213,20 @@ void CTextNumerals::Process(CTextSink& sink) {
       bInLongWord_ = false;
       nCheck_ = i;
     }
-    // The common case: a look-up a byte (bench/README.md, "In-text scan").
+    if (eState == kStateGap) i = SkipPlain(pByte, i, text.size(), bToNumber);
+    // A word that may be a candidate, or a byte that stops the scan: a
+    // look-up a byte (bench/README.md, "In-text scan"), back to SkipPlain
+    // once a word has ended in a gap without an event.
     std::size_t nRow = Row(eState);
     std::size_t nStep = 0;
     while ((nStep = steps[nRow + pByte[i]]) < Row(kStates)) {
       nRow = nStep;
       ++i;
+      if (nStep == Row(kStateGap)) break;
+    }
+    if (nStep < Row(kStates)) {
+      eState = kStateGap;
+      continue;
     }
     eState = static_cast<std::uint8_t>(nRow >> 8);
     const auto eNext = static_cast<std::uint8_t>(nStep >> 8);
