@@ -1214,9 +1214,6 @@ void CTextNumerals::Process(CTextSink& sink) {
       nCheck_ = i;
     }
     if (eState == kStateGap) i = SkipPlain(pByte, i, text.size(), bToNumber);
-    // Entered in a gap, the table leaves at the first gap byte, so a word
-    // it ends began here, and is not looked for again.
-    const std::size_t nRunFrom = eState == kStateGap ? i : std::string::npos;
     // A word that may be a candidate, or a byte that stops the scan: a
     // look-up a byte (bench/README.md, "In-text scan"), back to SkipPlain
     // once a word has ended in a gap without an event.
@@ -1271,10 +1268,8 @@ void CTextNumerals::Process(CTextSink& sink) {
     // A word ends here, or the bytes at hand end.
     if (eState == kStateGap) break;
     const bool bOpen = bCut || (i == text.size() && !bFinal_);
-    const std::size_t nWordStart =
-        nRunFrom != std::string::npos ? nRunFrom : RunStart(i, true);
     const bool bGoOn =
-        EndWord(nWordStart, i, bOpen, IsCandidateState(eState), sink);
+        EndWord(RunStart(i, true), i, bOpen, IsCandidateState(eState), sink);
     eState = kStateGap;
     if (!bGoOn || i == text.size()) break;
   }
