@@ -153,22 +153,6 @@ constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A byte's kind for a word's summary: an ASCII upper-case letter, a
-// lower-case one, a digit.
-enum : std::uint8_t { kKindUpper = 1, kKindLower = 2, kKindDigit = 4 };
-constexpr std::array<std::uint8_t, 256> Kinds() {
-  std::array<std::uint8_t, 256> kinds{};
-  for (int n = 0; n < 256; ++n) {
-    const auto c = static_cast<char>(n);
-    kinds[static_cast<std::size_t>(n)] = IsAsciiUpper(c)   ? kKindUpper
-                                         : IsAsciiLower(c) ? kKindLower
-                                         : IsAsciiDigit(c) ? kKindDigit
-                                                           : 0;
-  }
-  return kinds;
-}
-constexpr std::array<std::uint8_t, 256> kKinds = Kinds();
-
 // `word` in lower case is `lower`.
 bool EqualIgnoringCase(std::string_view word, std::string_view lower) {
   return word.size() == lower.size() &&
@@ -1292,20 +1276,17 @@ CTextNumerals::CWord CTextNumerals::Summary(std::string_view word,
                                             bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  // The case and the digits from a table of the bytes' kinds, the prefix
-  // by a loop of its own (bench/README.md, "In-text scan").
-  std::uint8_t nAny = 0;
-  std::uint8_t nAll = kKindDigit;
-  for (const char c : word) {
-    const std::uint8_t nKind = kKinds[static_cast<unsigned char>(c)];
-    nAny |= nKind;
-    nAll &= nKind;
+  // One pass for the prefix, the case and the digits.
+  bool bUpper = false;
+  bool bLower = false;
+  bool bDigits = true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+    bDigits &= IsAsciiDigit(c);
+    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
   }
-  const std::size_t nPrefix = std::min(word.size(), kWordPrefix);
-  for (std::size_t i = 0; i < nPrefix; ++i) entry.cLower[i] = ToLower(word[i]);
-  const bool bUpper = (nAny & kKindUpper) != 0;
-  const bool bLower = (nAny & kKindLower) != 0;
-  const bool bDigits = nAll != 0;
   entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
   entry.bCut = word.size() > kWordPrefix;
   entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
