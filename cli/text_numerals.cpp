@@ -733,8 +733,8 @@ CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
 // and then scanning it took two (bench/README.md, "In-text scan"). False,
 // and nothing found, when the walk meets a byte beyond ASCII, whose
 // characters are known only when read forwards.
-bool AsciiGapBefore(std::string_view text, std::size_t nFloor,
-                    std::size_t nPos, std::size_t& nStart, CGapScan& gap) {
+bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
+                    std::size_t& nStart, CGapScan& gap) {
   CGapScan found;
   bool bNewlineMet = false;
   std::size_t i = nPos;
