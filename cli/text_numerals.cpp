@@ -511,18 +511,43 @@ constexpr numeral::CNotation AsciiNotation(bool bUpper) {
           numeral::LargeValues::kRepeatedM, numeral::Form::kSubtractive};
 }
 
-// IsStandardNumeral for ASCII letters of one case: the one text that the
-// ASCII notation of that case writes, which is one copy for most values
-// where the general check walks every notation (bench/README.md, "In-text
-// scan"). A test holds the two equal.
-bool IsStandardAscii(std::string_view letters, std::int32_t nValue,
-                     bool bUpper) {
-  char cText[CTextNumerals::kMaxWord];
-  const std::to_chars_result written = numeral::WriteNumeral(
-      std::begin(cText), std::end(cText), nValue, AsciiNotation(bUpper));
-  return written.ec == std::errc{} &&
-         std::string_view(
-             cText, static_cast<std::size_t>(written.ptr - cText)) == letters;
+// One place of a standard numeral from `i` on, in upper case: IX, IV or
+// V and up to three I, say, for the ones; nothing when none of its
+// letters comes.
+std::int32_t ReadPlace(std::string_view letters, std::size_t& i, char cOne,
+                       char cFive, char cTen, std::int32_t nUnit) {
+  const auto at = [letters](std::size_t j) {
+    return j < letters.size() ? static_cast<char>(letters[j] & ~0x20) : '\0';
+  };
+  std::int32_t nDigit = 0;
+  if (at(i) == cOne && (at(i + 1) == cTen || at(i + 1) == cFive)) {
+    nDigit = at(i + 1) == cTen ? 9 : 4;
+    i += 2;
+    return nDigit * nUnit;
+  }
+  if (at(i) == cFive) {
+    nDigit = 5;
+    ++i;
+  }
+  for (int nOnes = 0; nOnes < 3 && at(i) == cOne; ++nOnes, ++i) ++nDigit;
+  return nDigit * nUnit;
+}
+
+// The value of `letters`, ASCII numeral letters of one case, when they are
+// the standard form that the ASCII notation writes (any number of M, then
+// the hundreds, tens and ones each as the subtractive form writes a
+// digit), else 0. One pass over the letters reads and checks them, where
+// the library's reading and a writing to compare took ten times the
+// instructions (bench/README.md, "In-text scan"). Every text of this
+// shape is the one the notation writes for its value, and no other is.
+std::int32_t StandardAsciiValue(std::string_view letters) {
+  std::size_t i = 0;
+  std::int32_t nValue = 0;
+  for (; i < letters.size() && (letters[i] & ~0x20) == 'M'; ++i) nValue += 1000;
+  nValue += ReadPlace(letters, i, 'C', 'D', 'M', 100);
+  nValue += ReadPlace(letters, i, 'X', 'L', 'C', 10);
+  nValue += ReadPlace(letters, i, 'I', 'V', 'X', 1);
+  return i == letters.size() ? nValue : 0;
 }
 
 // The ASCII letters that `letters`, Number Forms letters of one case,
@@ -582,7 +607,8 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   std::string_view spelling = letters;
   if (bNumberForms && !SpellNumberForms(letters, bUpper, cSpelling, spelling))
     return false;
-  const numeral::CReading reading = numeral::ReadNumeral(spelling);
+  const std::int32_t nValue = StandardAsciiValue(spelling);
+  if (nValue <= 0) return false;
   if (!ending.empty()) {
     // An ending in lower case, or in a line in capitals in upper case; only
     // after an upper-case numeral.
@@ -592,12 +618,9 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
     const std::string_view lowered(cEnding, ending.size());
     const bool bEndingCase = ShapeOf(ending) == kShapeLower ||
                              (bCaps && ShapeOf(ending) == kShapeUpper);
-    if (!bEndingCase || !reading.Ok() || !EndingFits(lowered, reading.nValue))
-      return false;
+    if (!bEndingCase || !EndingFits(lowered, nValue)) return false;
   }
-  if (!reading.Ok() || reading.nValue <= 0) return false;
-  if (!IsStandardAscii(spelling, reading.nValue, bUpper)) return false;
-  out = {reading.nValue, bUpper, bNumberForms, nLetters, letters, ending};
+  out = {nValue, bUpper, bNumberForms, nLetters, letters, ending};
   return true;
 }
 
@@ -646,7 +669,7 @@ bool IsLoneHundredLetter(const CNumeralWord& numeral) {
   return numeral.nLetters == 1 && !numeral.bNumberForms && numeral.nValue >= 50;
 }
 
-bool IsCodeCharacter(char32_t c) {
+constexpr bool IsCodeCharacter(char32_t c) {
   return c == '$' || c == '%' || c == '\\' || c == '@' || c == '#' ||
          c == '&' || c == '=' || c == '<' || c == '>' || c == '^' || c == '~' ||
          c == '`' || c == '|' || c == '+' || c == '{' || c == '}' || c == '*' ||
@@ -654,7 +677,7 @@ bool IsCodeCharacter(char32_t c) {
 }
 
 // The flag of a character of a gap.
-std::uint32_t GapFlag(char32_t c) {
+constexpr std::uint32_t GapFlag(char32_t c) {
   switch (c) {
     case ' ':
     case '\t':
@@ -687,6 +710,16 @@ std::uint32_t GapFlag(char32_t c) {
   }
 }
 
+// The flags of the ASCII characters, looked up rather than switched on
+// (bench/README.md, "In-text scan").
+constexpr std::array<std::uint8_t, 128> AsciiGapFlags() {
+  std::array<std::uint8_t, 128> flags{};
+  for (char32_t c = 0; c < 128; ++c)
+    flags[c] = static_cast<std::uint8_t>(std::bit_width(GapFlag(c)) - 1);
+  return flags;
+}
+constexpr std::array<std::uint8_t, 128> kAsciiGapFlags = AsciiGapFlags();
+
 // The characters that may come before a line's first word and leave it a
 // label's place: "  (iv)", "— XIV".
 constexpr std::uint32_t kGapLabel = kGapBlank | kGapOpen | kGapQuote | kGapDash;
@@ -704,8 +737,15 @@ struct CGapScan {
 CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
   CGapScan gap;
   for (std::size_t i = nFrom; i < nTo;) {
-    const CChar c = CharAt(text, i);
-    const std::uint32_t nFlag = GapFlag(c.cCode);
+    const auto nByte = static_cast<unsigned char>(text[i]);
+    CChar c{nByte, 1, false};
+    std::uint32_t nFlag = 0;
+    if (nByte < 0x80) {
+      nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    } else {
+      c = CharAt(text, i);
+      nFlag = GapFlag(c.cCode);
+    }
     gap.nFlags |= nFlag;
     ++gap.nCount;
     gap.cLast = c.cCode;
@@ -717,6 +757,37 @@ CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
     i += c.nSize;
   }
   return gap;
+}
+
+// The run of gap characters that ends at `nPos`, not before `nFloor`, and
+// what it holds, in one walk back over its bytes, where finding its start
+// and then scanning it took two (bench/README.md, "In-text scan"). False,
+// and nothing found, when the walk meets a byte beyond ASCII, whose
+// characters are known only when read forwards.
+bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
+                    std::size_t& nStart, CGapScan& gap) {
+  CGapScan found;
+  bool bNewlineMet = false;
+  std::size_t i = nPos;
+  for (; i > nFloor; --i) {
+    const auto nByte = static_cast<unsigned char>(text[i - 1]);
+    const std::uint8_t nFast = kFast[nByte];
+    if ((nFast & kFastHigh) != 0) return false;
+    if ((nFast & kFastWord) != 0) break;
+    const std::uint32_t nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    if (found.nCount == 0) found.cLast = nByte;
+    found.nFlags |= nFlag;
+    ++found.nCount;
+    if (nByte == '\n') {
+      bNewlineMet = true;
+    } else if (!bNewlineMet && (nFlag & kGapLabel) == 0) {
+      found.bLabel = false;
+    }
+  }
+  found.bNewline = bNewlineMet;
+  nStart = i;
+  gap = found;
+  return true;
 }
 
 // The scan's states and its steps, a table for each direction: a look-up
@@ -822,6 +893,92 @@ constexpr CSteps MakeSteps(bool bToNumber) {
 
 constexpr CSteps kToNumberSteps = MakeSteps(true);
 constexpr CSteps kToRomanSteps = MakeSteps(false);
+
+// What SkipPlain asks of a byte: a word byte; one that the scan stops at
+// (beyond ASCII, a byte to note, NUL); for kToNumber an upper-case numeral
+// letter, a lower-case one, and a byte that keeps a word that started
+// with an upper-case one a candidate (those letters, d, or an ordinal
+// ending's first letter: t s n r in either case); for kToRoman a digit
+// that may start an integer and any digit.
+enum : std::uint8_t {
+  kSkipWord = 1u << 0,
+  kSkipStop = 1u << 1,
+  kSkipUpper = 1u << 2,
+  kSkipLower = 1u << 3,
+  kSkipAfterUpper = 1u << 4,
+  kSkipDigitStart = 1u << 5,
+  kSkipDigit = 1u << 6,
+};
+constexpr std::array<std::uint8_t, 256> SkipClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (std::size_t n = 0; n < 256; ++n) {
+    const std::uint8_t nFast = kFast[n];
+    const char cLower = ToLower(static_cast<char>(n));
+    std::uint8_t e = 0;
+    if ((nFast & kFastWord) != 0) e |= kSkipWord;
+    if ((nFast & (kFastHigh | kFastNote)) != 0 || n == 0) e |= kSkipStop;
+    if ((nFast & kFastUpperNumeral) != 0) e |= kSkipUpper | kSkipAfterUpper;
+    if ((nFast & kFastLowerNumeral) != 0) e |= kSkipLower;
+    if (n == 'd' || cLower == 't' || cLower == 's' || cLower == 'n' ||
+        cLower == 'r')
+      e |= kSkipAfterUpper;
+    if ((nFast & kFastDigitStart) != 0) e |= kSkipDigitStart;
+    if (IsAsciiDigit(static_cast<char>(n))) e |= kSkipDigit;
+    classes[n] = e;
+  }
+  return classes;
+}
+constexpr std::array<std::uint8_t, 256> kSkipClasses = SkipClasses();
+
+// The bit of each byte's class in `nClasses` that `nBit` names, at the
+// lowest place of its byte.
+constexpr std::uint64_t ClassBits(std::uint64_t nClasses, std::uint8_t nBit) {
+  return (nClasses >> std::countr_zero(nBit)) & 0x0101010101010101u;
+}
+
+// From `i`, where the scan is in a gap, the first place where its table has
+// something to do: the start of a word whose first two bytes keep it a
+// candidate, or the start of the word run (or the place) of a byte the scan
+// stops at; the last bytes, fewer than eight, are left to the table.
+// Between those places the table would only pass from gap to word and
+// back. Eight bytes at a time: their classes put together in a 64-bit
+// number, the first byte in the lowest place whatever the machine's byte
+// order, and the words' starts and their next bytes found by shifts, so
+// that no byte waits for the one before it as the table's steps do
+// (bench/README.md, "In-text scan").
+std::size_t SkipPlain(const unsigned char* pByte, std::size_t i,
+                      std::size_t nSize, bool bToNumber) {
+  const std::size_t nFrom = i;
+  std::uint64_t nPrevWord = 0;  // the scan is in a gap before `i`
+  while (nSize - i >= 8) {
+    std::uint64_t nClasses = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      nClasses |= std::uint64_t{kSkipClasses[pByte[i + k]]} << (8 * k);
+    // The next byte's class at each byte; past the eighth, one that keeps
+    // every word a candidate.
+    const std::uint64_t nNext = nClasses >> 8 | std::uint64_t{0xFF} << 56;
+    const std::uint64_t nWord = ClassBits(nClasses, kSkipWord);
+    const std::uint64_t nStarts = nWord & ~((nWord << 8) | nPrevWord);
+    const std::uint64_t nEnds = ClassBits(~nNext, kSkipWord);
+    const std::uint64_t nBegins =
+        bToNumber ? (ClassBits(nClasses, kSkipUpper) &
+                     (nEnds | ClassBits(nNext, kSkipAfterUpper))) |
+                        (ClassBits(nClasses, kSkipLower) &
+                         (nEnds | ClassBits(nNext, kSkipLower)))
+                  : ClassBits(nClasses, kSkipDigitStart) &
+                        (nEnds | ClassBits(nNext, kSkipDigit));
+    const std::uint64_t nEvents =
+        (nStarts & nBegins) | ClassBits(nClasses, kSkipStop);
+    if (nEvents != 0) {
+      i += static_cast<std::size_t>(std::countr_zero(nEvents)) / 8;
+      break;
+    }
+    nPrevWord = nWord >> 56;
+    i += 8;
+  }
+  while (i > nFrom && (kSkipClasses[pByte[i - 1]] & kSkipWord) != 0) --i;
+  return i;
+}
 
 // The end of the run of word characters from `i`. `bOpen` tells that the
 // run may go on in bytes still to come.
@@ -950,8 +1107,17 @@ bool CTextNumerals::WordBefore(std::size_t nPos) const {
 
 void CTextNumerals::CatchUp(std::size_t nPos) {
   const std::string_view text(buf_);
-  const std::size_t nGapStart = RunStart(nPos, false);
-  const CGapScan gap = ScanGap(text, nGapStart, nPos);
+  // The gap that ends at `nEnd`: its start and what it holds.
+  const auto gapBefore = [this, text](std::size_t nEnd, std::size_t& nStart) {
+    CGapScan found;
+    if (!AsciiGapBefore(text, nCheck_, nEnd, nStart, found)) {
+      nStart = RunStart(nEnd, false);
+      found = ScanGap(text, nStart, nEnd);
+    }
+    return found;
+  };
+  std::size_t nGapStart = 0;
+  const CGapScan gap = gapBefore(nPos, nGapStart);
   if (nGapStart == nCheck_) {
     // No word since the checkpoint: its gap goes on.
     nGap_ |= gap.nFlags;
@@ -963,8 +1129,8 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
     // The last word, the gap before it, and the word before that, which
     // is the checkpoint's last when no word lies between.
     const std::size_t nWordStart = RunStart(nGapStart, true);
-    const std::size_t nBeforeStart = RunStart(nWordStart, false);
-    nPrevGap_ = ScanGap(text, nBeforeStart, nWordStart).nFlags;
+    std::size_t nBeforeStart = 0;
+    nPrevGap_ = gapBefore(nWordStart, nBeforeStart).nFlags;
     if (nBeforeStart == nCheck_) {
       nPrevGap_ |= nGap_;
       history_[1] = history_[0];
@@ -1062,12 +1228,20 @@ void CTextNumerals::Process(CTextSink& sink) {
       bInLongWord_ = false;
       nCheck_ = i;
     }
-    // The common case: a look-up a byte (bench/README.md, "In-text scan").
+    if (eState == kStateGap) i = SkipPlain(pByte, i, text.size(), bToNumber);
+    // A word that may be a candidate, or a byte that stops the scan: a
+    // look-up a byte (bench/README.md, "In-text scan"), back to SkipPlain
+    // once a word has ended in a gap without an event.
     std::size_t nRow = Row(eState);
     std::size_t nStep = 0;
     while ((nStep = steps[nRow + pByte[i]]) < Row(kStates)) {
       nRow = nStep;
       ++i;
+      if (nStep == Row(kStateGap)) break;
+    }
+    if (nStep < Row(kStates)) {
+      eState = kStateGap;
+      continue;
     }
     eState = static_cast<std::uint8_t>(nRow >> 8);
     const auto eNext = static_cast<std::uint8_t>(nStep >> 8);
