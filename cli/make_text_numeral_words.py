@@ -15,11 +15,14 @@ An entry in lower case only, of two letters or more, that ends in i, v or
 x is taken as such a numeral and left out; "mix" and "mi" (the note, the
 mile) are the English words of that shape and stay. Every other entry that is a numeral is a word: a
 letter (C, d), an abbreviation (DC, MI, IV), a symbol (Cm) or a word (mm,
-cc, mix).
+cc, mix). A few abbreviations that the list lacks are added: the units cl
+and dl (beside its ml), di (the particle of names, di Caprio) and li (the
+list item of HTML, the Chinese unit), which a line of text holds alone.
 """
 import sys
 
 KEEP_DESPITE_RULE = {"mix", "mi"}
+NOT_IN_LIST = {"cl", "dl", "di", "li"}
 
 
 def roman(n):
@@ -37,7 +40,7 @@ def roman(n):
 def main():
     entries = {line.strip() for line in open(sys.argv[1], encoding="utf-8")}
     numerals = {roman(n): n for n in range(1, 4000)}
-    lower, upper = set(), set()
+    lower, upper = set(NOT_IN_LIST), set()
     for entry in entries:
         key = entry.lower()
         if key in numerals:

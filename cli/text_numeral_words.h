@@ -10,9 +10,10 @@
 
 namespace cli::text_words {
 
-inline constexpr std::array<std::string_view, 22> kLower = {
-    "c",    "cc", "cm", "d",   "dd",   "did",  "i",   "id", "ind", "l", "lid",
-    "list", "m",  "mi", "mid", "mind", "mist", "mix", "ml", "mm",  "v", "x",
+inline constexpr std::array<std::string_view, 26> kLower = {
+    "c",   "cc",   "cl",   "cm",  "d",  "dd",  "di",   "did", "dl",
+    "i",   "id",   "ind",  "l",   "li", "lid", "list", "m",   "mi",
+    "mid", "mind", "mist", "mix", "ml", "mm",  "v",    "x",
 };
 
 inline constexpr std::array<std::string_view, 23> kUpper = {

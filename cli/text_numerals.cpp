@@ -83,12 +83,17 @@ enum : std::uint32_t {
   kGapOpen = 1u << 6,   // ( [
   kGapClose = 1u << 7,  // ) ]
   kGapHyphen = 1u << 8,
-  kGapDash = 1u << 9,  // en dash, em dash
+  kGapDash = 1u << 9,  // the dashes and hyphens beyond ASCII, minus
   kGapQuote = 1u << 10,
-  kGapCode = 1u << 11,  // $ % \ @ # & = < > ^ ~ ` | + { } * /
-  kGapOther = 1u << 12,
+  kGapCode = 1u << 11,  // $ % \ @ # = < > ^ ~ ` | + { } * /
+  kGapAmpersand = 1u << 12,
+  kGapOther = 1u << 13,
 };
 constexpr std::uint32_t kGapBlanks = kGapBlank | kGapNewline;
+// The marks that join a numeral to the one before it in a range or a list,
+// in either direction: XIV–XV, 14−15, iv, v, 13, 14 & 15.
+constexpr std::uint32_t kGapJoins =
+    kGapComma | kGapHyphen | kGapDash | kGapAmpersand;
 
 enum : std::uint8_t { kShapeOther, kShapeLower, kShapeUpper, kShapeTitle };
 
@@ -655,13 +660,18 @@ bool IsListNumeral(std::string_view letters) {
          letters == "v" || letters == "x";
 }
 
-// The letter of a label "H. " that starts `line`, after blanks, or 0.
+// The letter of a label "H. ", "H) " or "H: " that starts `line`, after
+// blanks, or alone on it ("H."), or 0.
 char LineLabel(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i + 2 > line.size() || !(IsAsciiUpper(line[i]) || IsAsciiLower(line[i])))
+    return '\0';
+  const char cMark = line[i + 1];
+  const char cAfter = i + 2 < line.size() ? line[i + 2] : '\n';
   const bool bLabel =
-      i + 2 < line.size() && (IsAsciiUpper(line[i]) || IsAsciiLower(line[i])) &&
-      line[i + 1] == '.' && (line[i + 2] == ' ' || line[i + 2] == '\t');
+      (cMark == '.' || cMark == ')' || cMark == ':') &&
+      (cAfter == ' ' || cAfter == '\t' || cAfter == '\r' || cAfter == '\n');
   return bLabel ? ToLower(line[i]) : '\0';
 }
 
@@ -695,9 +705,15 @@ constexpr std::uint32_t GapFlag(char32_t c) {
     case ')':
     case ']': return kGapClose;
     case '-': return kGapHyphen;
-    case 0x2013:
-    case 0x2014:
-    case 0x2012: return kGapDash;
+    case 0x2010:  // hyphen
+    case 0x2011:  // non-breaking hyphen
+    case 0x2012:  // figure dash
+    case 0x2013:  // en dash
+    case 0x2014:  // em dash
+    case 0x2015:  // horizontal bar
+    case 0x2212:  // minus sign
+      return kGapDash;
+    case '&': return kGapAmpersand;
     case '\'':
     case '"':
     case 0x2018:
@@ -1446,8 +1462,7 @@ std::int32_t ValueOf(std::string_view lower, bool bCut) {
 bool NextOfListFollows(const CAhead& ahead, const CNumeralWord& numeral,
                        bool bCaps) {
   std::size_t i = ahead.SkipBlanks(0);
-  const char32_t cGap = ahead.Code(i);
-  const bool bMark = cGap == ',' || cGap == '-' || cGap == 0x2013;
+  const bool bMark = (GapFlag(ahead.Code(i)) & kGapJoins) != 0;
   if (bMark) i = ahead.SkipBlanks(i + ahead.At(i).nSize);
   std::string_view next = ahead.WordFrom(i);
   if (i > 0 && kJoiners.Has(next)) {
@@ -1486,10 +1501,10 @@ bool GlueAt(const CAhead& ahead, std::size_t i) {
 
 }  // namespace
 
-const CTextNumerals::CWord* CTextNumerals::JoinedTo(std::uint32_t nGaps) const {
+const CTextNumerals::CWord* CTextNumerals::JoinedTo() const {
   const CWord& prev = history_[0];
   if (prev.nSize == 0 || prev.bCut) return nullptr;
-  if (prev.bConverted && (nGap_ & ~(kGapBlanks | nGaps)) == 0) return &prev;
+  if (prev.bConverted && (nGap_ & ~(kGapBlanks | kGapJoins)) == 0) return &prev;
   const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
   if (kJoiners.Has(prev.Lower()) && bOnlyBlanks && history_[1].bConverted &&
       (nPrevGap_ & ~(kGapBlanks | kGapComma)) == 0)
@@ -1596,9 +1611,13 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   if (!bLetterOfList && bLabelStart_ && !bLineHasWord_ &&
       numeral.ending.empty() && bListTaken) {
     // Alone on its line, a heading; but not the pronoun, which a line of
-    // verse or a script's reply has alone ("Who wants cake?\nI\n").
+    // verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
+    // word of the list in any case, which a line holds alone as a command
+    // or a reply (cd, MIX, LI).
     const bool bPronoun = bLoneI && bUpper;
-    if (!bPronoun && ahead.RestIsBlank(0)) return accept();
+    const bool bWordAlone =
+        IsListedWord(numeral.letters, true) && !IsListNumeral(numeral.letters);
+    if (!bPronoun && !bWordAlone && ahead.RestIsBlank(0)) return accept();
     const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
                             (cNext == ':' && bUpper)) &&
                            ahead.BreakAt(1);
@@ -1679,17 +1698,18 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
         numeral.letters != "XL" && numeral.letters != "XX" &&
         numeral.letters != "XXX" && numeral.ending.empty())
       return accept();
-    // Joined to a numeral converted just before it, in the same case, and
-    // not a word of the list ("Henry VIII, mix" keeps its mix) unless it is
-    // the next of a list, worth one more ("IV, V and VI", "iv, v").
-    const CWord* pJoined = JoinedTo(kGapComma | kGapDash);
+    // Joined to a numeral converted just before it, in the same case
+    // ("Henry VIII, mix" keeps its mix). A word of the list, or a lone v or
+    // x in lower case, only as a later end worth more, up to 49: "III–VI",
+    // "pp. i–v", "Parts IV, VI and IX", but not "HENRY VIII, MIX WELL".
+    const CWord* pJoined = JoinedTo();
     if (pJoined != nullptr &&
         pJoined->eShape == (bUpper ? kShapeUpper : kShapeLower) &&
         !IsLoneHundredLetter(numeral) && numeral.ending.empty()) {
       const std::int32_t nJoined = ValueOf(pJoined->Lower(), pJoined->bCut);
-      const bool bNextOfList =
-          nJoined > 0 && nJoined + 1 == numeral.nValue && numeral.nValue <= 49;
-      if (bNextOfList || (!bListed && !bLoneI && (bUpper || !bLone)))
+      const bool bLaterEnd =
+          nJoined > 0 && nJoined < numeral.nValue && numeral.nValue <= 49;
+      if (bLaterEnd || (!bListed && !bLoneI && (bUpper || !bLone)))
         return accept();
     }
   }
@@ -1755,7 +1775,7 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
   // Chapters 14–15, 14-15, 14 to 15, 14 and 15. A comma joins only in a
   // list that a section word in the plural (which all end in s) or two
   // integers start, so that "Chapter 3, 12 people" keeps its 12.
-  const CWord* pJoined = JoinedTo(kGapComma | kGapDash | kGapHyphen);
+  const CWord* pJoined = JoinedTo();
   if (pJoined == &prev && (nGap_ & kGapComma) != 0) {
     const CSection* pList = FindSection(history_[1].Lower());
     const bool bPlural = pList != nullptr && pList->bToRoman &&

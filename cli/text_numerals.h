@@ -123,9 +123,10 @@ class CTextNumerals {
   [[nodiscard]] bool DecideToRoman(std::string_view word, std::size_t nEnd,
                                    CDecision& decision) const;
   // The converted word that the word being decided follows in a list or a
-  // range: the last one, across blanks and the gaps `nGaps`, or the one
-  // before a joiner ("XIV and XV", "I, II, and III"); else none.
-  [[nodiscard]] const CWord* JoinedTo(std::uint32_t nGaps) const;
+  // range: the last one, across blanks and the marks that join (a comma,
+  // a dash or hyphen, an ampersand), or the one before a joiner ("XIV and
+  // XV", "I, II, and III"); else none.
+  [[nodiscard]] const CWord* JoinedTo() const;
   void Remember(std::string_view word, bool bConverted);
   [[nodiscard]] static CWord Summary(std::string_view word, bool bConverted);
   void EmitUpTo(std::size_t nPos, CTextSink& sink);

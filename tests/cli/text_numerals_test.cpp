@@ -65,7 +65,19 @@ TEST(TextNumerals, Sections) {
       // A list takes even the words of the list, when each is the next.
       {"Acts I, II and III", "Acts 1, 2 and 3"},
       {"Parts IV, V, and VI", "Parts 4, 5, and 6"},
-      {"Parts IV, X and VI", "Parts 4, X and VI"},
+      // A later end that is a word, worth more than the converted one it
+      // is joined to, by any dash, a comma, "and", "to" or "&".
+      {"Parts IV, X and VI", "Parts 4, 10 and VI"},
+      {"Chapters III–VI", "Chapters 3–6"},
+      {"Chapters V–X", "Chapters 5–10"},
+      {"Chapters I–V", "Chapters 1–5"},
+      {"Chapter IV—VI; Chapters III – VI", "Chapter 4—6; Chapters 3 – 6"},
+      {"Chapters III - VI and III−VI", "Chapters 3 - 6 and 3−6"},
+      {"Chapters II and IV, III to VI", "Chapters 2 and 4, 3 to 6"},
+      {"Chapters III‑VI and II & IV", "Chapters 3‑6 and 2 & 4"},
+      {"Parts IV, VI and IX", "Parts 4, 6 and 9"},
+      {"Acts I, III and V", "Acts 1, 3 and 5"},
+      {"pp. i–v and pp. ii–x", "pp. 1–5 and pp. 2–10"},
       {"Psalm CXIX", "Psalm 119"},
       {"the book I read", "the book I read"},
       {"the war I fought", "the war I fought"},
@@ -121,6 +133,17 @@ TEST(TextNumerals, PagesAndOutlines) {
       {"  h. hotel\n  i. india", "  h. hotel\n  i. india"},
       {"A. Intro\nI. The Start", "A. Intro\n1. The Start"},
       {"c) the third", "c) the third"},
+      // I after H is the letter in each form of label.
+      {"H) x\nI) y", "H) x\nI) y"},
+      {"H: x\nI: y", "H: x\nI: y"},
+      {"H.\nI.\n", "H.\nI.\n"},
+      {"A) x\nI) y", "A) x\n1) y"},
+      // Alone on a line a word of the list in any case stays: a command,
+      // a reply. The numerals a list starts with are headings.
+      {"cd\n", "cd\n"},
+      {"dc\ncl\ndl\ndi\nli\nMIX\nLI\nCD\nmm\n",
+       "dc\ncl\ndl\ndi\nli\nMIX\nLI\nCD\nmm\n"},
+      {"IV\nVI\nX\nx\nXIV\n", "4\n6\n10\n10\n14\n"},
       // A list of successive numerals, the first taken for the next.
       {"I, II, III", "1, 2, 3"},
       {"i, ii and iii", "1, 2 and 3"},
@@ -204,6 +227,7 @@ TEST(TextNumerals, Traps) {
       {"Henry VIII, mix it; Louis XIV and mi",
        "Henry 8, mix it; Louis 14 and mi"},
       {"MIX WELL AND SERVE", "MIX WELL AND SERVE"},
+      {"HENRY VIII, MIX WELL", "HENRY 8, MIX WELL"},  // a word worth > 49
       {"5 mm, 10 cc, 20 cm", "5 mm, 10 cc, 20 cm"},
       {"XXX marks it", "XXX marks it"},
       {"the IV drip", "the IV drip"},
@@ -255,6 +279,12 @@ TEST(TextNumerals, IntegersToNumerals) {
       {"In Chapter 3, 12 people", "In Chapter III, 12 people"},
       {"Chapter 3-2, Chapter 3-5-7", "Chapter 3-2, Chapter 3-5-7"},
       {"Chapters 5–4 and 3-0", "Chapters V–4 and 3-0"},
+      // The same marks join as the other way: any dash, and "&".
+      {"Chapters 14−15", "Chapters XIV−XV"},
+      {"Chapters 14‑15", "Chapters XIV‑XV"},
+      {"Chapters 14‐15", "Chapters XIV‐XV"},
+      {"Chapters 14―15", "Chapters XIV―XV"},
+      {"Chapters 13, 14 & 15", "Chapters XIII, XIV & XV"},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szIn);
