@@ -35,14 +35,16 @@
 //     case) a colon after it: a heading or a list label, "XIV. The Return",
 //     "(iv) the fourth"; and "(iv)" anywhere, as an enumerator, unless it
 //     follows "(h)" as the letter i does (and "I." after a line's label
-//     "H.");
+//     "H.", "H)", "H:");
 //   * the whole line: the numeral alone on it, a heading, but for the
-//     pronoun I;
+//     pronoun I and a word of the word list in any case (cd, MIX);
 //   * a date with a numeral month: 12.IV.1999, 3 XII 2001;
 //   * a year: four letters or more in upper case and worth 1000 or more
 //     (MCMXCIX), which no word is;
-//   * a numeral converted just before it, joined by a dash, a comma or
-//     "and", "or", "to": XIV–XV, pp. xi-xiv, Parts II and III;
+//   * a numeral converted just before it, joined by a dash or hyphen
+//     (kGapJoins), a comma, "&" or "and", "or", "to": XIV–XV, pp. xi-xiv,
+//     Parts II and III; a word of the list only as a later end worth more,
+//     up to 49: Chapters III–VI, pp. i–v;
 //   * a list of successive numerals up to 49, each joined so to the next
 //     one, worth one more: I, II, III; IV, V and VI. The next one is the
 //     evidence for the first, even the pronoun or a word of the list (not
@@ -58,7 +60,8 @@
 // number), or 1 to 49 after a royal name with a title or punctuation, as
 // for the lone I; not as a verse or subsection (John 3:16, Chapter 3.2,
 // Chapter 3-2). A larger integer joined to a converted one as a range or a
-// list is converted too: Chapters 14–15, 14-15, 14 to 15, 3, 4 and 5.
+// list is converted too, joined by the same marks as the other way:
+// Chapters 14–15, 14-15, 14 to 15, 3, 4 and 5, 13, 14 & 15.
 #include "cli/text_numerals.h"
 
 #include <algorithm>
