@@ -83,10 +83,10 @@ enum : std::uint32_t {
   kGapComma = 1u << 3,
   kGapColon = 1u << 4,
   kGapSemicolon = 1u << 5,
-  kGapOpen = 1u << 6,   // ( [
-  kGapClose = 1u << 7,  // ) ]
-  kGapHyphen = 1u << 8,
-  kGapDash = 1u << 9,  // the dashes and hyphens beyond ASCII, minus
+  kGapOpen = 1u << 6,    // ( [
+  kGapClose = 1u << 7,   // ) ]
+  kGapHyphen = 1u << 8,  // - and the hyphens U+2010, U+2011
+  kGapDash = 1u << 9,    // the dashes beyond ASCII, the minus sign
   kGapQuote = 1u << 10,
   kGapCode = 1u << 11,  // $ % \ @ # = < > ^ ~ ` | + { } * /
   kGapAmpersand = 1u << 12,
@@ -707,9 +707,10 @@ constexpr std::uint32_t GapFlag(char32_t c) {
     case '[': return kGapOpen;
     case ')':
     case ']': return kGapClose;
-    case '-': return kGapHyphen;
+    case '-':
     case 0x2010:  // hyphen
     case 0x2011:  // non-breaking hyphen
+      return kGapHyphen;
     case 0x2012:  // figure dash
     case 0x2013:  // en dash
     case 0x2014:  // em dash
@@ -1497,9 +1498,10 @@ std::int32_t RomanableInteger(std::string_view word) {
 // A character at `i` that glues the word before it to the word after:
 // a verse, a subsection or a range (3:16, 3.2, 3,5, 3-5, 3/4).
 bool GlueAt(const CAhead& ahead, std::size_t i) {
-  const char32_t c = ahead.Code(i);
-  return (c == ':' || c == '.' || c == ',' || c == '-' || c == '/') &&
-         ahead.WordAt(i + 1);
+  const CChar c = ahead.At(i);
+  return (c.cCode == ':' || c.cCode == '.' || c.cCode == ',' ||
+          c.cCode == '/' || GapFlag(c.cCode) == kGapHyphen) &&
+         ahead.WordAt(i + c.nSize);
 }
 
 }  // namespace
@@ -1570,9 +1572,11 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
     return false;
   // Glued by a hyphen to a word, only a range of numerals or an ordinal
   // (XIV-XV, the XIXth-century house).
-  if (cNext == '-' && ahead.WordAt(1) && numeral.ending.empty()) {
+  const std::size_t nNextSize = ahead.At(0).nSize;
+  if (GapFlag(cNext) == kGapHyphen && ahead.WordAt(nNextSize) &&
+      numeral.ending.empty()) {
     CNumeralWord other;
-    const std::string_view next = ahead.WordFrom(1);
+    const std::string_view next = ahead.WordFrom(nNextSize);
     if (!ReadNumeralWord(next, bCaps_, other) || other.bUpper != bUpper)
       return false;
   }
@@ -1581,7 +1585,7 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   const bool bAfterApostrophe =
       (cGapLast_ == '\'' || cGapLast_ == 0x2019) && bAdjacent && bHavePrev;
   if (bAfterApostrophe) return false;
-  if (cGapLast_ == '-' && bAdjacent && bHavePrev) {
+  if (GapFlag(cGapLast_) == kGapHyphen && bAdjacent && bHavePrev) {
     // A range's second half, or a word of a compound (T-X, -I).
     return prev.bConverted && accept();
   }
@@ -1767,9 +1771,11 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
   // joins a range, Chapters 3-5, to an integer larger than this one and
   // glued to nothing more.
   if (GlueAt(ahead, 0)) {
-    const std::string_view end = ahead.WordFrom(1);
-    const bool bRange = cNext == '-' && RomanableInteger(end) > nValue &&
-                        !GlueAt(ahead, 1 + end.size());
+    const std::size_t nMark = ahead.At(0).nSize;
+    const std::string_view end = ahead.WordFrom(nMark);
+    const bool bRange = GapFlag(cNext) == kGapHyphen &&
+                        RomanableInteger(end) > nValue &&
+                        !GlueAt(ahead, nMark + end.size());
     if (!bRange) return false;
   }
   const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;

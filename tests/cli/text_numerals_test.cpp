@@ -163,6 +163,7 @@ TEST(TextNumerals, Ordinals) {
       {"list mist did mid", "list mist did mid"},
       {"a XIXth-century house", "a 19th-century house"},
       {"XIV-fold", "XIV-fold"},  // no ordinal: glued to a word
+      {"XIV‑fold", "XIV‑fold"},  // a non-breaking hyphen glues as well
   });
 }
 
@@ -285,6 +286,7 @@ TEST(TextNumerals, IntegersToNumerals) {
       {"Chapters 14‐15", "Chapters XIV‐XV"},
       {"Chapters 14―15", "Chapters XIV―XV"},
       {"Chapters 13, 14 & 15", "Chapters XIII, XIV & XV"},
+      {"Chapter 3‑2 and 3‐2", "Chapter 3‑2 and 3‐2"},  // hyphens beyond ASCII
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szIn);
