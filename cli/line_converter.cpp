@@ -288,7 +288,12 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
   return Taken(pEnd);
 }
 
-bool CLineConverter::Pause() { return WriteMessages(); }
+// Only the answers: every message held is of the line not yet ended, and
+// follows it.
+bool CLineConverter::Pause() {
+  out_.flush();
+  return static_cast<bool>(out_);
+}
 
 bool CLineConverter::Header(std::string_view text) {
   return bExplain_ || WriteText(output_, text);

@@ -8,8 +8,13 @@
 // text between two delimiters, empty fields included, and every word of a
 // chosen field is converted. A refused word is written back unchanged where
 // it stood, unless the mode aborts, and its message goes to standard error
-// after the text that it follows: at the end of its line, before a read
-// that may wait, or once a few kilobytes of messages are held.
+// after its line: at the line's end, so that a coprocess that sends a whole
+// line gets its answers and its messages at once, or at the end of input.
+// Before a read that may wait only the answers go out, since a message
+// there would land inside its line. A line whose messages pass a few
+// kilobytes has them written out before its end, each after the text that
+// it follows, so that memory stays bounded and a line without end holds
+// none for ever.
 //
 // A word of a chosen field longer than nMaxWord is refused as too long and,
 // where refused words are kept, written back whole as it comes; no word
