@@ -174,10 +174,21 @@ TEST(NumeralProgram, GetsEachArgumentAsGiven) {
 }
 
 // The peak memory of a run, or a skip when the system does not tell it.
+// Under AddressSanitizer a program's peak holds the sanitizer's shadow
+// memory and its quarantine of freed blocks too, which grow with the work
+// done and not with what the program keeps: the bound is not its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+
 #define EXPECT_PEAK_BELOW(run, nKilobytes)                                    \
   if ((run).nPeakKilobytes < 0)                                               \
     GTEST_SKIP() << "the peak memory is not checked: the system did not "     \
                     "tell it (Wine tells none for a program that has ended)"; \
+  if (!kPeakIsTheProgramsOwn)                                                 \
+    GTEST_SKIP() << "the peak memory is not checked under AddressSanitizer";  \
   EXPECT_LT((run).nPeakKilobytes, nKilobytes)
 
 TEST(NumeralProgram, WritesATokenTooLongToHoldBackWholeInBoundedMemory) {
