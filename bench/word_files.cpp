@@ -138,8 +138,11 @@ const CWordPair& CWordFiles::Laid(Layout eLayout, std::int64_t nWords) {
       // id,title,year,pages,price: the year is the word.
       const std::string before =
           std::to_string(i) + ",Title " + std::to_string(i % 977) + ",";
-      const std::string after = "," + std::to_string(100 + i % 900) + "," +
-                                std::to_string(i % 50) + ".99\n";
+      std::string after = ",";
+      after.append(std::to_string(100 + i % 900))
+          .append(",")
+          .append(std::to_string(i % 50))
+          .append(".99\n");
       integers.Text(before);
       numerals.Text(before);
       integers.Integer(n, ',');
