@@ -17,12 +17,15 @@ mile) are the English words of that shape and stay. Every other entry that is a 
 letter (C, d), an abbreviation (DC, MI, IV), a symbol (Cm) or a word (mm,
 cc, mix). A few abbreviations that the list lacks are added: the units cl
 and dl (beside its ml), di (the particle of names, di Caprio) and li (the
-list item of HTML, the Chinese unit), which a line of text holds alone.
+list item of HTML, the Chinese unit), which a line of text holds alone,
+and MMX (the instruction set of Pentium MMX), which a range's later end
+may be ("Pentium II - MMX").
 """
 import sys
 
 KEEP_DESPITE_RULE = {"mix", "mi"}
 NOT_IN_LIST = {"cl", "dl", "di", "li"}
+UPPER_NOT_IN_LIST = {"MMX"}
 
 
 def roman(n):
@@ -40,7 +43,7 @@ def roman(n):
 def main():
     entries = {line.strip() for line in open(sys.argv[1], encoding="utf-8")}
     numerals = {roman(n): n for n in range(1, 4000)}
-    lower, upper = set(NOT_IN_LIST), set()
+    lower, upper = set(NOT_IN_LIST), set(UPPER_NOT_IN_LIST)
     for entry in entries:
         key = entry.lower()
         if key in numerals:

@@ -16,9 +16,9 @@ inline constexpr std::array<std::string_view, 26> kLower = {
     "mid", "mind", "mist", "mix", "ml", "mm",  "v",    "x",
 };
 
-inline constexpr std::array<std::string_view, 23> kUpper = {
+inline constexpr std::array<std::string_view, 24> kUpper = {
     "C", "CD", "CST", "D",  "DC", "DD",  "DST", "DVD", "I",  "ID", "IV", "L",
-    "M", "MC", "MCI", "MD", "MI", "MST", "V",   "VD",  "VI", "X",  "XL",
+    "M", "MC", "MCI", "MD", "MI", "MMX", "MST", "V",   "VD", "VI", "X",  "XL",
 };
 
 }  // namespace cli::text_words

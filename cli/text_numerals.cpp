@@ -44,7 +44,8 @@
 //   * a numeral converted just before it, joined by a dash or hyphen
 //     (kGapJoins), a comma, "&" or "and", "or", "to": XIV–XV, pp. xi-xiv,
 //     Parts II and III; a word of the list only as a later end worth more,
-//     up to 49: Chapters III–VI, pp. i–v;
+//     up to 49, whatever joins it: Chapters III–VI, pp. i–v, not Pentium
+//     II - MMX;
 //   * a list of successive numerals up to 49, each joined so to the next
 //     one, worth one more: I, II, III; IV, V and VI. The next one is the
 //     evidence for the first, even the pronoun or a word of the list (not
@@ -1585,9 +1586,14 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   const bool bAfterApostrophe =
       (cGapLast_ == '\'' || cGapLast_ == 0x2019) && bAdjacent && bHavePrev;
   if (bAfterApostrophe) return false;
+  // A word of the list in any case worth more than 49 is no later end of
+  // a range or list, whatever joins it: "Pentium II - MMX", "Chapter
+  // VIII-MIX", "Parts II and DI".
+  const bool bLargeWord =
+      numeral.nValue > 49 && IsListedWord(numeral.letters, true);
   if (GapFlag(cGapLast_) == kGapHyphen && bAdjacent && bHavePrev) {
     // A range's second half, or a word of a compound (T-X, -I).
-    return prev.bConverted && accept();
+    return prev.bConverted && !bLargeWord && accept();
   }
   if ((cGapLast_ == '.' || cGapLast_ == '/') && bAdjacent && bHavePrev)
     return false;
@@ -1716,7 +1722,8 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
       const std::int32_t nJoined = ValueOf(pJoined->Lower(), pJoined->bCut);
       const bool bLaterEnd =
           nJoined > 0 && nJoined < numeral.nValue && numeral.nValue <= 49;
-      if (bLaterEnd || (!bListed && !bLoneI && (bUpper || !bLone)))
+      if (bLaterEnd ||
+          (!bListed && !bLargeWord && !bLoneI && (bUpper || !bLone)))
         return accept();
     }
   }

@@ -229,6 +229,13 @@ TEST(TextNumerals, Traps) {
        "Henry 8, mix it; Louis 14 and mi"},
       {"MIX WELL AND SERVE", "MIX WELL AND SERVE"},
       {"HENRY VIII, MIX WELL", "HENRY 8, MIX WELL"},  // a word worth > 49
+      // A later end that is a word worth more than 49, whatever the joiner.
+      {"Pentium II - MMX; Chapter VIII - MIX",
+       "Pentium 2 - MMX; Chapter 8 - MIX"},
+      {"Chapters III–MIX, II – MIX, II-MIX", "Chapters 3–MIX, 2 – MIX, 2-MIX"},
+      {"Parts II and DI, II or LI, II to DC, II & DC, II, CD",
+       "Parts 2 and DI, 2 or LI, 2 to DC, 2 & DC, 2, CD"},
+      {"HENRY VIII and MIX WELL", "HENRY 8 and MIX WELL"},
       {"5 mm, 10 cc, 20 cm", "5 mm, 10 cc, 20 cm"},
       {"XXX marks it", "XXX marks it"},
       {"the IV drip", "the IV drip"},
