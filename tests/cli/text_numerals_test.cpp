@@ -236,6 +236,9 @@ TEST(TextNumerals, Traps) {
       {"Parts II and DI, II or LI, II to DC, II & DC, II, CD",
        "Parts 2 and DI, 2 or LI, 2 to DC, 2 & DC, 2, CD"},
       {"HENRY VIII and MIX WELL", "HENRY 8 and MIX WELL"},
+      // A lone L, C, D or M is a word of the list too: it stays as an end.
+      {"Chapters II–DI; Chapters XL–L", "Chapters 2–DI; Chapters 40–L"},
+      {"Chapters XL-L; Volumes I–L", "Chapters 40-L; Volumes 1–L"},
       {"5 mm, 10 cc, 20 cm", "5 mm, 10 cc, 20 cm"},
       {"XXX marks it", "XXX marks it"},
       {"the IV drip", "the IV drip"},
