@@ -61,8 +61,9 @@
 // number), or 1 to 49 after a royal name with a title or punctuation, as
 // for the lone I; not as a verse or subsection (John 3:16, Chapter 3.2,
 // Chapter 3-2). A larger integer joined to a converted one as a range or a
-// list is converted too, joined by the same marks as the other way:
-// Chapters 14–15, 14-15, 14 to 15, 3, 4 and 5, 13, 14 & 15.
+// list is converted too, joined by the same marks as the other way, when
+// it is larger by at most 99: Chapters 14–15, 14-15, 14 to 15, 3, 4 and 5,
+// 13, 14 & 15, but not Book 555-1234.
 #include "cli/text_numerals.h"
 
 #include <algorithm>
@@ -1496,6 +1497,13 @@ std::int32_t RomanableInteger(std::string_view word) {
   return nValue <= 3999 ? nValue : 0;
 }
 
+// `nLater` as the later end of a span that starts at `nFirst`, for
+// --to-roman: larger, by at most 99, as chapters run (14-15, 1-20), where
+// a phone number (555-1234) or a count after a chapter runs further.
+bool IsSpanEnd(std::int32_t nFirst, std::int32_t nLater) {
+  return nFirst > 0 && nFirst < nLater && nLater - nFirst <= 99;
+}
+
 // A character at `i` that glues the word before it to the word after:
 // a verse, a subsection or a range (3:16, 3.2, 3,5, 3-5, 3/4).
 bool GlueAt(const CAhead& ahead, std::size_t i) {
@@ -1781,16 +1789,16 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
     const std::size_t nMark = ahead.At(0).nSize;
     const std::string_view end = ahead.WordFrom(nMark);
     const bool bRange = GapFlag(cNext) == kGapHyphen &&
-                        RomanableInteger(end) > nValue &&
+                        IsSpanEnd(nValue, RomanableInteger(end)) &&
                         !GlueAt(ahead, nMark + end.size());
     if (!bRange) return false;
   }
   const bool bOnlyBlanks = (nGap_ & ~kGapBlanks) == 0 && nGap_ != 0;
   const CSection* pSection = FindSection(prev.Lower());
-  // The second of a range or a list whose first was converted, and larger:
-  // Chapters 14–15, 14-15, 14 to 15, 14 and 15. A comma joins only in a
-  // list that a section word in the plural (which all end in s) or two
-  // integers start, so that "Chapter 3, 12 people" keeps its 12.
+  // The second of a range or a list whose first was converted, and larger
+  // by at most 99: Chapters 14–15, 14-15, 14 to 15, 14 and 15. A comma joins
+  // only in a list that a section word in the plural (which all end in s) or
+  // two integers start, so that "Chapter 3, 12 people" keeps its 12.
   const CWord* pJoined = JoinedTo();
   if (pJoined == &prev && (nGap_ & kGapComma) != 0) {
     const CSection* pList = FindSection(history_[1].Lower());
@@ -1800,7 +1808,8 @@ bool CTextNumerals::DecideToRoman(std::string_view word, std::size_t nEnd,
   }
   bool bTaken = false;
   if (pJoined != nullptr) {
-    bTaken = pJoined->bDigits && RomanableInteger(pJoined->Lower()) < nValue;
+    bTaken = pJoined->bDigits &&
+             IsSpanEnd(RomanableInteger(pJoined->Lower()), nValue);
   } else if (pSection != nullptr && pSection->bToRoman) {
     bTaken = pSection->bAbbreviation
                  ? (nGap_ & kGapPeriod) != 0 &&

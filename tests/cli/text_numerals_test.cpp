@@ -290,6 +290,11 @@ TEST(TextNumerals, IntegersToNumerals) {
       {"In Chapter 3, 12 people", "In Chapter III, 12 people"},
       {"Chapter 3-2, Chapter 3-5-7", "Chapter 3-2, Chapter 3-5-7"},
       {"Chapters 5–4 and 3-0", "Chapters V–4 and 3-0"},
+      // A span of chapters runs at most 99 on; a phone number further.
+      {"Book 555-1234, Book 5-1234, Chapter 12-1234",
+       "Book 555-1234, Book 5-1234, Chapter 12-1234"},
+      {"Chapters 1-20; Chapters 1-100; Chapter 12–1234; Chapter 12 to 200",
+       "Chapters I-XX; Chapters I-C; Chapter XII–1234; Chapter XII to 200"},
       // The same marks join as the other way: any dash, and "&".
       {"Chapters 14−15", "Chapters XIV−XV"},
       {"Chapters 14‑15", "Chapters XIV‑XV"},
