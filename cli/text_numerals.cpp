@@ -49,7 +49,8 @@
 //   * a list of successive numerals up to 49, each joined so to the next
 //     one, worth one more: I, II, III; IV, V and VI. The next one is the
 //     evidence for the first, even the pronoun or a word of the list (not
-//     a lone v or x in lower case, the letters of algebra).
+//     a lone v or x in lower case, the letters of algebra); the pronoun
+//     only before a comma or a dash, not "and" or "or" (You and I and II).
 // Where a label, an enumerator or a heading decides, a numeral that is also
 // a word or an abbreviation of the word list (mix, did, DC, MI, mm; see
 // text_numeral_words.h) stays, and so does a lone C, D, L or M. In a line in
@@ -1463,7 +1464,7 @@ std::int32_t ValueOf(std::string_view lower, bool bCut) {
 }
 
 // The next numeral of a list after `numeral`, past a comma, a dash or a
-// joiner ("I, II", "i–ii", "I and II"): in the same case and letters, worth
+// joiner ("I, II", "i–ii", "i and ii"): in the same case and letters, worth
 // one more.
 bool NextOfListFollows(const CAhead& ahead, const CNumeralWord& numeral,
                        bool bCaps) {
@@ -1472,6 +1473,9 @@ bool NextOfListFollows(const CAhead& ahead, const CNumeralWord& numeral,
   if (bMark) i = ahead.SkipBlanks(i + ahead.At(i).nSize);
   std::string_view next = ahead.WordFrom(i);
   if (i > 0 && kJoiners.Has(next)) {
+    // The pronoun is followed so in prose, "You and I and II were there":
+    // a list it starts takes a comma or a dash, "I, II, III", "I–II".
+    if (!bMark && numeral.letters == "I") return false;
     const std::size_t j = ahead.SkipBlanks(i + next.size());
     if (j == i + next.size()) return false;
     i = j;

@@ -247,6 +247,8 @@ TEST(TextNumerals, Traps) {
       {"Chapter N", "Chapter N"},
       // A list needs the next numeral: not the pronoun, letters, a word.
       {"I, for one, agree; I, II", "I, for one, agree; 1, 2"},
+      {"You and I and II were there; I or II; I–II; i and ii",
+       "You and I and 2 were there; I or 2; 1–2; 1 and 2"},
       {"Let I, V and W be; the I-V curve", "Let I, V and W be; the I-V curve"},
       {"x, xi and eta; CD and CDI", "x, xi and eta; CD and CDI"},
   });
