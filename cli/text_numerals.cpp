@@ -1632,17 +1632,20 @@ bool CTextNumerals::DecideToNumber(std::string_view word, std::size_t nEnd,
   const bool bLetterOfList =
       bLone && cLastEnumerator_ != 0 &&
       cLastEnumerator_ + 1 == ToLower(numeral.letters[0]);
+  // A word of the list in any case alone on its line stays, whatever the
+  // line before: a line holds it alone as a command or a reply (cd, MIX,
+  // LI), and is no later end of a range or list ("x\ncd\n").
+  const bool bAlone = bLabelStart_ && !bLineHasWord_ && ahead.RestIsBlank(0);
+  if (bAlone && IsListedWord(numeral.letters, true) &&
+      !IsListNumeral(numeral.letters))
+    return false;
   // The line: a label or heading at its start, or the whole of it.
   if (!bLetterOfList && bLabelStart_ && !bLineHasWord_ &&
       numeral.ending.empty() && bListTaken) {
     // Alone on its line, a heading; but not the pronoun, which a line of
-    // verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
-    // word of the list in any case, which a line holds alone as a command
-    // or a reply (cd, MIX, LI).
+    // verse or a script's reply has alone ("Who wants cake?\nI\n").
     const bool bPronoun = bLoneI && bUpper;
-    const bool bWordAlone =
-        IsListedWord(numeral.letters, true) && !IsListNumeral(numeral.letters);
-    if (!bPronoun && !bWordAlone && ahead.RestIsBlank(0)) return accept();
+    if (!bPronoun && bAlone) return accept();
     const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
                             (cNext == ':' && bUpper)) &&
                            ahead.BreakAt(1);

@@ -144,6 +144,9 @@ TEST(TextNumerals, PagesAndOutlines) {
       {"dc\ncl\ndl\ndi\nli\nMIX\nLI\nCD\nmm\n",
        "dc\ncl\ndl\ndi\nli\nMIX\nLI\nCD\nmm\n"},
       {"IV\nVI\nX\nx\nXIV\n", "4\n6\n10\n10\n14\n"},
+      // Whatever the line before: it is no range's later end.
+      {"x\ncd\ni\ncd\nX\nMIX\nX\nXL\n", "10\ncd\n1\ncd\n10\nMIX\n10\nXL\n"},
+      {"x\n\ncd\n\n", "10\n\ncd\n\n"},
       // A list of successive numerals, the first taken for the next.
       {"I, II, III", "1, 2, 3"},
       {"i, ii and iii", "1, 2 and 3"},
