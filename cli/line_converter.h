@@ -43,6 +43,15 @@ class CLineConverter {
   CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
                  io::CFdOutputBuffer& output, std::ostream& out);
 
+  // The window that CLineReader must allow for words of up to `nMaxWord`
+  // bytes read in blocks of `nBlock`: a word held whole and a delimiter cut
+  // after it (one character, at most 4 bytes) must fit with room to spare,
+  // or a full window could be left with nothing to take.
+  [[nodiscard]] static constexpr std::size_t Window(std::size_t nMaxWord,
+                                                    std::size_t nBlock) {
+    return nMaxWord + (nBlock > 4 ? nBlock : 4);
+  }
+
   // The transformer of CLineReader.
   bool Pause();
   bool Header(std::string_view text);

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     // filter. A window holds a word of kMaxToken bytes and the block after
     // it.
     cli::CLineReader reader(io::kStandardInput, line.cTerminator, kBlock,
-                            kMaxToken + kBlock);
+                            cli::CLineConverter::Window(kMaxToken, kBlock));
     if (reader.Run(converter, line.nHeaderLines) ==
         cli::CLineReader::Result::kReadError) {
       if (!converter.Finish()) return WriteError(output);

@@ -74,7 +74,7 @@ inline CLineRun RunLinePath(const std::string& input,
     std::ostream out(&output);
     cli::CLineConverter converter(line, nMaxWord, output, out);
     cli::CLineReader reader(nIn[0], line.cTerminator, nBlock,
-                            nMaxWord + nBlock);
+                            cli::CLineConverter::Window(nMaxWord, nBlock));
     run.eResult = reader.Run(converter, line.nHeaderLines);
     converter.Finish();
     run.bRefused = converter.AnyRefused();
