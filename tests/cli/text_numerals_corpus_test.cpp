@@ -1,12 +1,17 @@
 // The rules of --in-text measured on the labelled corpus of tests/in_text/:
-// precision and recall of the numerals converted, by kind and overall, on
-// the part the rules were tuned on and on the part held out, held to
-// floors a little under what they measure. The table is printed for the
-// record.
+// precision and recall of the numerals converted, and the lines that come
+// out exactly as labelled (the traps' figure), by part, kind and source.
+// Every tuning_*.txt and held_out_*.txt file is measured and printed for
+// the record; the first files of each part are held to floors a little
+// under what they measure. The files added later have no floors until the
+// rules are tuned for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +82,7 @@ struct CCounts {
   int nFalsePositive = 0;
   int nFalseNegative = 0;
   int nLines = 0;
+  int nLinesRight = 0;  // the whole line written as labelled
   [[nodiscard]] double Precision() const {
     const int n = nTruePositive + nFalsePositive;
     return n == 0 ? 1.0 : static_cast<double>(nTruePositive) / n;
@@ -87,9 +93,19 @@ struct CCounts {
   }
 };
 
-// Measures one part, from its files; each line is a text of its own.
-std::map<std::string, CCounts> Measure(const std::vector<std::string>& files) {
-  std::map<std::string, CCounts> counts;
+// The kinds of tests/in_text/README.md: the numerals' and the traps'.
+const std::set<std::string> kKinds = {"regnal", "section", "event",   "year",
+                                      "page",   "ordinal", "pronoun", "initial",
+                                      "word",   "unit",    "code"};
+
+struct CMeasure {
+  std::map<std::string, CCounts> byKind;  // and "all"
+  std::map<std::string, CCounts> byFile;
+};
+
+// Measures the files given; each line is a text of its own.
+CMeasure Measure(const std::vector<std::string>& files) {
+  CMeasure counts;
   for (const std::string& name : files) {
     std::ifstream file(std::string(IN_TEXT_CORPUS_DIR) + "/" + name,
                        std::ios::binary);
@@ -100,14 +116,16 @@ std::map<std::string, CCounts> Measure(const std::vector<std::string>& files) {
       ++nLine;
       if (line.empty()) continue;
       const CLabelledLine labelled = ParseLine(line);
+      EXPECT_TRUE(kKinds.contains(labelled.kind)) << name << ":" << nLine;
       cli::CTextNumerals converter(cli::TextDirection::kToNumber);
       CRecordingSink sink;
       converter.Feed(labelled.text, sink);
       converter.Finish(sink);
-      CCounts& kind = counts[labelled.kind];
-      CCounts& all = counts["all"];
-      for (CCounts* pCounts : {&kind, &all}) {
+      const bool bRight = sink.text == labelled.expected;
+      for (CCounts* pCounts : {&counts.byKind[labelled.kind],
+                               &counts.byKind["all"], &counts.byFile[name]}) {
         ++pCounts->nLines;
+        pCounts->nLinesRight += bRight;
         for (const std::size_t nAt : sink.converted)
           ++(labelled.numerals.contains(nAt) ? pCounts->nTruePositive
                                              : pCounts->nFalsePositive);
@@ -123,29 +141,78 @@ std::map<std::string, CCounts> Measure(const std::vector<std::string>& files) {
   return counts;
 }
 
-void Print(const char* szPart, const std::map<std::string, CCounts>& counts) {
+void Print(const std::string& title,
+           const std::map<std::string, CCounts>& counts) {
   std::printf(
-      "%s: kind, lines, converted right, wrongly, missed, "
+      "%s: lines, lines right, converted right, wrongly, missed, "
       "precision, recall\n",
-      szPart);
-  for (const auto& [kind, c] : counts)
-    std::printf("  %-8s %4d %4d %3d %3d  %.3f  %.3f\n", kind.c_str(), c.nLines,
-                c.nTruePositive, c.nFalsePositive, c.nFalseNegative,
-                c.Precision(), c.Recall());
+      title.c_str());
+  for (const auto& [name, c] : counts)
+    std::printf("  %-28s %4d %4d %4d %3d %3d  %.3f  %.3f\n", name.c_str(),
+                c.nLines, c.nLinesRight, c.nTruePositive, c.nFalsePositive,
+                c.nFalseNegative, c.Precision(), c.Recall());
 }
 
+// The corpus's files whose names start with the part's prefix, in order.
+std::vector<std::string> PartFiles(std::string_view prefix) {
+  std::vector<std::string> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(IN_TEXT_CORPUS_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".txt"))
+      files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The first files of each part, which the floors hold.
+const std::vector<std::string> kFirstTuning = {"tuning_real.txt",
+                                               "tuning_written.txt"};
+const std::vector<std::string> kFirstHeldOut = {"held_out_real.txt",
+                                                "held_out_written.txt"};
+
 TEST(TextNumeralsCorpus, TuningPartKeepsItsFloors) {
-  const auto counts = Measure({"tuning_real.txt", "tuning_written.txt"});
-  Print("tuning", counts);
-  EXPECT_GE(counts.at("all").Precision(), 0.99);
-  EXPECT_GE(counts.at("all").Recall(), 0.95);
+  const auto counts = Measure(kFirstTuning);
+  Print("tuning, first files, by kind", counts.byKind);
+  EXPECT_GE(counts.byKind.at("all").Precision(), 0.99);
+  EXPECT_GE(counts.byKind.at("all").Recall(), 0.95);
 }
 
 TEST(TextNumeralsCorpus, HeldOutPartKeepsItsFloors) {
-  const auto counts = Measure({"held_out_real.txt", "held_out_written.txt"});
-  Print("held out", counts);
-  EXPECT_GE(counts.at("all").Precision(), 0.98);
-  EXPECT_GE(counts.at("all").Recall(), 0.95);
+  const auto counts = Measure(kFirstHeldOut);
+  Print("held out, first files, by kind", counts.byKind);
+  EXPECT_GE(counts.byKind.at("all").Precision(), 0.98);
+  EXPECT_GE(counts.byKind.at("all").Recall(), 0.95);
+}
+
+// Every file of each part is read and its lines well formed; a file of the
+// folder that belongs to no part would be measured by no test.
+TEST(TextNumeralsCorpus, EveryFileIsMeasuredByPartKindAndSource) {
+  struct CPart {
+    const char* szPrefix;
+    const char* szName;
+    const std::vector<std::string>* pFirst;
+  };
+  const CPart parts[] = {{"tuning_", "tuning", &kFirstTuning},
+                         {"held_out_", "held out", &kFirstHeldOut}};
+  std::size_t nFiles = 0;
+  for (const CPart& part : parts) {
+    const std::vector<std::string> files = PartFiles(part.szPrefix);
+    nFiles += files.size();
+    std::vector<std::string> later;
+    std::ranges::copy_if(
+        files, std::back_inserter(later), [&](const std::string& name) {
+          return std::ranges::find(*part.pFirst, name) == part.pFirst->end();
+        });
+    const CMeasure counts = Measure(files);
+    const std::string name = part.szName;
+    Print(name + ", whole part, by kind", counts.byKind);
+    if (!later.empty())
+      Print(name + ", files added later, by kind", Measure(later).byKind);
+    Print(name + ", by source", counts.byFile);
+  }
+  EXPECT_EQ(nFiles, PartFiles("").size());
 }
 
 }  // namespace
