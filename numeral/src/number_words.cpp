@@ -162,6 +162,7 @@ constexpr void SayPairs(CWords& words, std::uint32_t nYear) noexcept {
 }
 struct CYearRule {
   bool (*pFits)(std::uint32_t nYear) noexcept;
+  // cppcheck-suppress unusedStructMember ; called through the rule found
   void (*pSay)(CWords& words, std::uint32_t nYear) noexcept;
 };
 constexpr std::array<CYearRule, 4> kYearRules = {{

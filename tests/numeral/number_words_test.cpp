@@ -116,12 +116,15 @@ std::int64_t ReadCardinal(std::string_view text) {
     } else {
       const std::array<std::string_view, 3> kScales = {"thousand", "million",
                                                        "billion"};
-      const auto* const pScale =
-          std::find(kScales.begin(), kScales.end(), word);
-      EXPECT_NE(pScale, kScales.end()) << word;
-      std::int64_t nScale = 1000;
-      for (const auto* p = kScales.begin(); p != pScale; ++p) nScale *= 1000;
-      nTotal += nGroup * nScale;
+      const std::array<std::int64_t, 3> kScaleValues = {1'000, 1'000'000,
+                                                        1'000'000'000};
+      const auto nScale = static_cast<std::size_t>(
+          std::find(kScales.begin(), kScales.end(), word) - kScales.begin());
+      if (nScale == kScales.size()) {
+        ADD_FAILURE() << "not a word of a cardinal: " << word;
+        return 0;
+      }
+      nTotal += nGroup * kScaleValues[nScale];
       nGroup = 0;
     }
   }
