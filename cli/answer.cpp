@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/decimal.h"
+#include "numeral/number_words.h"
 #include "numeral/scratch_writer.h"
 
 namespace cli {
@@ -12,6 +13,10 @@ namespace {
 // The answer's text at `pOut`, which has AnswerRoom() bytes; its end.
 char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
                       char* pOut) {
+  if (answer.bWords)
+    return numeral::WriteNumberWords(pOut, pOut + numeral::kNumberWordsMax,
+                                     answer.nValue)
+        .ptr;
   if (!answer.bNumeral) return WriteDecimal(answer.nValue, pOut);
   if (answer.nValue == 0) {
     const std::string_view zero = ZeroNumeral(notation.eCase);
@@ -24,6 +29,7 @@ char* WriteAnswerText(const CAnswer& answer, const numeral::CNotation& notation,
 
 std::size_t AnswerRoom(const CAnswer& answer,
                        const numeral::CNotation& notation) {
+  if (answer.bWords) return numeral::kNumberWordsMax + 1;
   if (!answer.bNumeral) return kDecimalRoom;
   const std::size_t nText = answer.nValue == 0
                                 ? ZeroNumeral(notation.eCase).size()
@@ -33,6 +39,7 @@ std::size_t AnswerRoom(const CAnswer& answer,
 
 std::size_t AnswerRoomBound(const CAnswer& answer,
                             const numeral::CNotation& notation) {
+  if (answer.bWords) return numeral::kNumberWordsMax + 1;
   if (!answer.bNumeral) return kDecimalRoom;
   // The bound covers N and its line end as well.
   return numeral::NumeralRoomBound(answer.nValue, notation) + 1;

@@ -1,6 +1,7 @@
 // The line that `numeral` writes for an answer: the value in decimal
-// (cli/decimal.h), or its numeral in the chosen notation (N for 0), and a
-// line end, written in place into a buffer of the caller's.
+// (cli/decimal.h), its numeral in the chosen notation (N for 0) or its
+// words (numeral/number_words.h), and a line end, written in place into a
+// buffer of the caller's.
 #ifndef CLI_ANSWER_H
 #define CLI_ANSWER_H
 

@@ -33,6 +33,7 @@ enum class Option {
   kHeader,
   kZeroTerminated,
   kInText,
+  kWords,
 };
 
 enum class Argument { kNone, kRequired, kOptional };
@@ -43,7 +44,7 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 18> kLongOptions = {{
+constexpr std::array<CLongOption, 19> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
     {"--concise", Option::kConcise, Argument::kOptional},
@@ -61,6 +62,7 @@ constexpr std::array<CLongOption, 18> kLongOptions = {{
     {"--unicode", Option::kUnicode},
     {"--version", Option::kVersion},
     {"--vinculum", Option::kVinculum},
+    {"--words", Option::kWords},
     {"--zero-terminated", Option::kZeroTerminated},
 }};
 
@@ -111,11 +113,26 @@ struct CParse {
   bool bVersion = false;
   bool bFieldsChosen = false;  // --field, --delimiter or --header
   // What --in-text takes or refuses: --field or --delimiter, --invalid,
-  // and an option of the notation.
+  // and an option of the notation or the form, the first one given, which
+  // --words names when it refuses it.
   bool bFieldsSplit = false;
   bool bInvalid = false;
-  bool bNotation = false;
+  std::string_view notationOption;
 };
+
+// The options of the notation and the form, which shape the numerals
+// written.
+bool ShapesNumerals(Option eOption) {
+  switch (eOption) {
+    case Option::kAdditive:
+    case Option::kConcise:
+    case Option::kLower:
+    case Option::kUnicode:
+    case Option::kVinculum:
+    case Option::kApostrophus: return true;
+    default: return false;
+  }
+}
 
 // Applies the option's argument; false, with `error` set, when it is not
 // one the option takes.
@@ -196,14 +213,6 @@ bool ApplyArgument(Option eOption, std::string_view name,
 void Apply(Option eOption, CParse& parse) {
   numeral::CNotation& notation = parse.line.conversion.notation;
   switch (eOption) {
-    case Option::kAdditive:
-    case Option::kLower:
-    case Option::kUnicode:
-    case Option::kVinculum:
-    case Option::kApostrophus: parse.bNotation = true; break;
-    default: break;
-  }
-  switch (eOption) {
     case Option::kToNumber: parse.bToNumber = true; break;
     case Option::kToRoman: parse.bToRoman = true; break;
     case Option::kStrict: parse.line.conversion.bStrict = true; break;
@@ -227,6 +236,7 @@ void Apply(Option eOption, CParse& parse) {
       break;
     case Option::kZeroTerminated: parse.line.cTerminator = '\0'; break;
     case Option::kInText: parse.line.bInText = true; break;
+    case Option::kWords: parse.line.conversion.bWords = true; break;
     case Option::kInvalid:
     case Option::kField:
     case Option::kDelimiter: break;  // by ApplyArgument()
@@ -301,11 +311,23 @@ CCommandLine UsageError(std::string message) {
 // can. It takes the direction, --header, -z, and --strict, which it obeys
 // already: it reads only standard numerals.
 std::string_view InTextConflict(const CParse& parse) {
+  if (parse.line.conversion.bWords) return texts::kInTextWords;
   if (parse.line.bExplain) return texts::kInTextExplain;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
-  if ((parse.bNotation || parse.bConcise) && !parse.bToRoman)
+  if (!parse.notationOption.empty() && !parse.bToRoman)
     return texts::kInTextNotation;
+  return {};
+}
+
+// Why --words cannot be given with the other options, or nothing when it
+// can: it writes no numeral for the notation options to shape, and
+// --explain shows how numerals are read and written, not words.
+std::string WordsConflict(const CParse& parse) {
+  if (!parse.notationOption.empty())
+    return std::string(texts::kWordsAnd) + std::string(parse.notationOption) +
+           std::string(texts::kCannotBeCombined);
+  if (parse.line.bExplain) return std::string(texts::kWordsExplain);
   return {};
 }
 
@@ -328,6 +350,8 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (argument.starts_with("--")) {
       const CLongOption* pOption = nullptr;
       if (!LongOption(argument, pOption, error)) return UsageError(error);
+      if (ShapesNumerals(pOption->eOption) && parse.notationOption.empty())
+        parse.notationOption = pOption->name;
       const std::size_t nEquals = argument.find('=');
       if (nEquals != std::string_view::npos) {
         if (!ApplyArgument(pOption->eOption, pOption->name,
@@ -368,6 +392,11 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     const std::string_view conflict = InTextConflict(parse);
     if (!conflict.empty())
       return UsageError(std::string(conflict) + std::string(texts::kTryHelp));
+  }
+  if (parse.line.conversion.bWords) {
+    const std::string conflict = WordsConflict(parse);
+    if (!conflict.empty())
+      return UsageError(conflict + std::string(texts::kTryHelp));
   }
   if (parse.bFieldsChosen && !parse.line.values.empty())
     return UsageError(std::string(texts::kFieldsWithValues) +

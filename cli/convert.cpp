@@ -36,15 +36,16 @@ bool Convert(std::string_view token, const CConversion& conversion,
       error = Refusal(token, texts::kIntegerOutOfRange);
       return false;
     }
-    if (answer.nValue == numeral::kNoNumeral) {
+    if (answer.nValue == numeral::kNoNumeral && !conversion.bWords) {
       error = Refusal(token, texts::kNoNumeral);
       return false;
     }
     answer.bNumeral = true;
+    answer.bWords = conversion.bWords;
     return true;
   }
   if (IsZeroNumeral(token)) {
-    answer = {0, false};
+    answer = {0, false, conversion.bWords};
     return true;
   }
   const numeral::CReading reading = numeral::ReadNumeral(token);
@@ -61,7 +62,7 @@ bool Convert(std::string_view token, const CConversion& conversion,
     error = NotStandardMessage(token, reading.nValue, conversion.notation);
     return false;
   }
-  answer = {reading.nValue, false};
+  answer = {reading.nValue, false, conversion.bWords};
   return true;
 }
 

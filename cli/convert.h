@@ -27,12 +27,17 @@ struct CConversion {
   // notation.
   bool bStrict = false;
   numeral::CNotation notation;  // how numerals are written
+  // Every answer is the value's cardinal in English words, in lower case,
+  // whatever its direction: INT32_MIN too, which has no numeral.
+  bool bWords = false;
 };
 
-// What a token converts to: a value to write as a numeral or in decimal.
+// What a token converts to: a value to write as a numeral or in decimal,
+// or, with bWords, as its words.
 struct CAnswer {
   std::int32_t nValue = 0;
   bool bNumeral = false;
+  bool bWords = false;
 };
 
 // numeral writes 0 as N, for nulla, in every notation, and reads N and n

@@ -38,7 +38,8 @@ _numeral() {
   elif [[ $word == -* ]]; then
     local options="--additive --apostrophus --concise --delimiter --explain
       --field --header --help --in-text --invalid --lower --strict
-      --to-number --to-roman --unicode --version --vinculum --zero-terminated
+      --to-number --to-roman --unicode --version --vinculum --words
+      --zero-terminated
       -d -e -h -n -r -s -z --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
   fi

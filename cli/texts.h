@@ -33,6 +33,7 @@ With no VALUE, convert the words of standard input in place, line by line.
       --unicode      write the Unicode numeral letters, Ⅰ Ⅴ Ⅹ Ⅼ Ⅽ Ⅾ Ⅿ
       --vinculum     write thousands from 4000 up with a bar: 12345 X̅I̅I̅CCCXLV
       --apostrophus  write thousands with ↁ ↂ ↇ ↈ: 40000 gives ↂↇ
+      --words        write each answer in English words: -15 minus fifteen
       --field=FIELDS convert only these fields, as cut lists them (2, 1,3-5,
                      4-, -); every field by default, where numfmt takes 1
   -d, --delimiter=X  a field ends at the character X, not at blanks
@@ -84,7 +85,8 @@ and cannot be given with values.
 XIV, Louis XIV's, (iv), the XIVth century and MCMXCIX are converted; the
 pronoun I, C. S. Lewis, vitamin C, DC, mix and an XL shirt stay. It takes
 -r, -n, --header, -z and -s (it reads only standard numerals anyway), and
-the notation options with -r; not --explain, --field, -d or --invalid.
+the notation options with -r; not --explain, --field, -d, --invalid or
+--words (yet).
 
 Exit status: 0 when every value was converted (or with --invalid=warn or
 ignore, or --in-text), 1 when one was not or when reading or writing failed,
@@ -131,6 +133,15 @@ inline constexpr std::string_view kInTextInvalid =
 inline constexpr std::string_view kInTextNotation =
     "--in-text writes numerals only with --to-roman, which --additive, "
     "--concise, --lower, --unicode, --vinculum and --apostrophus shape";
+inline constexpr std::string_view kInTextWords =
+    "--in-text does not write words yet: --in-text and --words cannot be "
+    "combined";
+// --words and an option of the notation, which it names.
+inline constexpr std::string_view kWordsAnd = "--words and ";
+inline constexpr std::string_view kCannotBeCombined = " cannot be combined";
+inline constexpr std::string_view kWordsExplain =
+    "--explain shows how numerals are read and written, not words: --explain "
+    "and --words cannot be combined";
 
 // What is wrong with a field list, after the option's name.
 inline constexpr std::string_view kEmptyFieldItem =

@@ -41,6 +41,7 @@ function(install_and_check)
       ${CMAKE_INSTALL_MANDIR}/man1/numeral.1
       ${CMAKE_INSTALL_INCLUDEDIR}/numeral/tessel.h
       ${CMAKE_INSTALL_INCLUDEDIR}/numeral/notation.h
+      ${CMAKE_INSTALL_INCLUDEDIR}/numeral/number_words.h
       ${CMAKE_INSTALL_INCLUDEDIR}/numeral/scratch_writer.h
       ${CMAKE_INSTALL_DATADIR}/bash-completion/completions/numeral
       ${CMAKE_INSTALL_LIBDIR}/cmake/numeral/numeralConfig.cmake

@@ -91,4 +91,41 @@ TEST(CliCommandLine, ChoosesTheForm) {
             "'numeral --help'");
 }
 
+// --words takes the direction, --strict, --invalid and the fields; an
+// option that shapes a numeral, --explain and --in-text are usage errors
+// whose message names both options, the one given first among several.
+TEST(CliCommandLine, WordsRefuseWhatShapesOrExplainsANumeral) {
+  struct CRow {
+    std::vector<const char*> arguments;
+    const char* szRefused;  // the option named, or null: accepted
+  };
+  const std::vector<CRow> rows = {
+      {{"--words", "-r", "5"}, nullptr},
+      {{"-n", "--words", "--strict", "--invalid=warn"}, nullptr},
+      {{"--words", "-z", "-d,", "--field=2", "--header"}, nullptr},
+      {{"--words", "--additive"}, "--additive"},
+      {{"--conc=1", "--words"}, "--concise"},
+      {{"--words", "--concise"}, "--concise"},
+      {{"--lower", "--unicode", "--words"}, "--lower"},
+      {{"--words", "--unicode"}, "--unicode"},
+      {{"--words", "--vinculum"}, "--vinculum"},
+      {{"--words", "--apostrophus", "-r"}, "--apostrophus"},
+      {{"--words", "-e"}, "--explain"},
+      {{"--in-text", "--words"}, "--in-text"},
+  };
+  for (const CRow& row : rows) {
+    SCOPED_TRACE(Trace(row.arguments));
+    const cli::CCommandLine line = Parse(row.arguments);
+    if (row.szRefused == nullptr) {
+      EXPECT_EQ(line.eAction, cli::CCommandLine::Action::kConvert)
+          << line.error;
+      EXPECT_TRUE(line.conversion.bWords);
+      continue;
+    }
+    EXPECT_EQ(line.eAction, cli::CCommandLine::Action::kUsageError);
+    EXPECT_NE(line.error.find("--words"), std::string::npos) << line.error;
+    EXPECT_NE(line.error.find(row.szRefused), std::string::npos) << line.error;
+  }
+}
+
 }  // namespace
