@@ -111,6 +111,8 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
   }
 }
 
+// The data files are read only where the build found them.
+#ifdef UNICODE_DATA_DIR
 // The code points of `property` in a file of the form "XXXX..YYYY ; Name".
 void AddProperty(const std::string& path, const std::string& property,
                  std::set<char32_t>& codePoints) {
@@ -163,6 +165,7 @@ std::string FirstLine(const std::string& path) {
   std::getline(file, line);
   return line;
 }
+#endif  // UNICODE_DATA_DIR
 
 // Every valid code point beyond ASCII is escaped exactly when its general
 // category is Cc, Cf, Zl, Zp or Zs or it has one of the properties, in the
