@@ -120,9 +120,6 @@ inline constexpr std::string_view kHeaderLines =
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
-inline constexpr std::string_view kInTextExplain =
-    "--explain writes a block for each word, and --in-text writes the text "
-    "back: they cannot be combined";
 inline constexpr std::string_view kInTextFields =
     "--in-text reads whole lines of running text, which --field and "
     "--delimiter do not split";
