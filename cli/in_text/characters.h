@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "numeral/notation.h"
+
 namespace cli::in_text {
 
 constexpr bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -182,9 +184,22 @@ constexpr std::uint8_t ByteClass(char c) {
   return kByteClass[static_cast<unsigned char>(c)];
 }
 
-// The numeral letters of ASCII, in each case.
+// The numeral letters of ASCII, in each case, and a byte's case as one:
+// kLetterUpper, kLetterLower or 0.
 inline constexpr std::string_view kUpperNumeralLetters = "IVXLCDM";
 inline constexpr std::string_view kLowerNumeralLetters = "ivxlcdm";
+enum : std::uint8_t { kLetterUpper = 1, kLetterLower = 2 };
+inline constexpr std::array<std::uint8_t, 256> kNumeralLetter = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (const char c : kUpperNumeralLetters)
+    table[static_cast<unsigned char>(c)] = kLetterUpper;
+  for (const char c : kLowerNumeralLetters)
+    table[static_cast<unsigned char>(c)] = kLetterLower;
+  return table;
+}();
+constexpr std::uint8_t NumeralLetter(char c) {
+  return kNumeralLetter[static_cast<unsigned char>(c)];
+}
 
 // The character at `i` of `text`, which may be cut short: size 0 when its
 // bytes are not all there.
@@ -193,7 +208,24 @@ struct CChar {
   std::size_t nSize = 0;
   bool bWord = false;
 };
-[[nodiscard]] CChar CharAt(std::string_view text, std::size_t i);
+// Inline: the look-ahead and the memory call it for every character they
+// read.
+[[nodiscard]] inline CChar CharAt(std::string_view text, std::size_t i) {
+  const char c = text[i];
+  const std::uint8_t e = ByteClass(c);
+  if (e != kByteHigh) return {static_cast<unsigned char>(c), 1, e == kByteWord};
+  const auto b = static_cast<unsigned char>(c);
+  const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+  if (n > text.size() - i) {
+    // The rest of a sequence may still come; a lone byte is a word byte.
+    return {0, 0, false};
+  }
+  const numeral::CCharacter character =
+      numeral::FirstCharacter(text.substr(i, n));
+  if (!character.bValid) return {b, 1, true};
+  return {character.cCodePoint, character.nSize,
+          !IsSeparator(character.cCodePoint)};
+}
 
 // The shape of a word's case.
 enum : std::uint8_t { kShapeOther, kShapeLower, kShapeUpper, kShapeTitle };
@@ -206,11 +238,24 @@ constexpr std::uint8_t Shape(bool bUpper, bool bLower, bool bFirstUpper) {
   if (bUpper && bFirstUpper) return kShapeTitle;
   return kShapeOther;
 }
-[[nodiscard]] std::uint8_t ShapeOf(std::string_view word);
+[[nodiscard]] inline std::uint8_t ShapeOf(std::string_view word) {
+  bool bUpper = false;
+  bool bLower = false;
+  for (const char c : word) {
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+  }
+  return Shape(bUpper, bLower, IsAsciiUpper(word[0]));
+}
 
 // `word` in lower case is `lower`.
-[[nodiscard]] bool EqualIgnoringCase(std::string_view word,
-                                     std::string_view lower);
+[[nodiscard]] inline bool EqualIgnoringCase(std::string_view word,
+                                            std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (ToLower(word[i]) != lower[i]) return false;
+  return true;
+}
 
 }  // namespace cli::in_text
 

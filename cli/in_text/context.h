@@ -13,6 +13,7 @@
 #ifndef CLI_IN_TEXT_CONTEXT_H
 #define CLI_IN_TEXT_CONTEXT_H
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,28 @@ struct CWord {
   bool bConverted = false;
   bool bDigits = false;  // only ASCII digits
 };
+
+inline CWord CWord::Of(std::string_view word, bool bConverted) {
+  word = word.substr(0, kMaxWord);
+  CWord entry;
+  // One pass for the prefix, the case and the digits.
+  bool bUpper = false;
+  bool bLower = false;
+  bool bDigits = true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+    bDigits &= IsAsciiDigit(c);
+    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
+  }
+  entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
+  entry.bCut = word.size() > kWordPrefix;
+  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
+  entry.bConverted = bConverted;
+  entry.bDigits = bDigits;
+  return entry;
+}
 
 // What the text has shown so far, at the detector's checkpoint.
 struct CMemory {
@@ -102,6 +125,72 @@ class CAhead {
   bool bLineEnds_ = false;
 };
 
+// The bodies of the look-ahead and the memory's Remember() are here, to
+// be inlined in the rules and the streaming, which call them for every
+// character or word they read (bench/README.md, "In-text scan").
+// The size of the blank at `i` of `text`, 0 when there is none.
+inline std::size_t BlankAt(std::string_view text, std::size_t i) {
+  if (i >= text.size()) return 0;
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return IsBlank(b) ? 1 : 0;
+  const CChar c = CharAt(text, i);
+  return IsBlank(c.cCode) && c.nSize > 0 ? c.nSize : 0;
+}
+
+inline void CMemory::Remember(std::string_view word, bool bConverted) {
+  history[1] = history[0];
+  history[0] = CWord::Of(word, bConverted);
+  nPrevGap = nGap;
+  nGap = 0;
+  nGapCount = 0;
+  cGapLast = 0;
+  bLineHasWord = true;
+  bLabelStart = false;
+}
+
+inline CAhead::CAhead(std::string_view text, std::size_t nEnd, bool bFinal)
+    : text_(text.substr(nEnd, kLookAhead)) {
+  const std::size_t nLine = text_.find('\n');
+  bLineEnds_ = nLine != std::string_view::npos ||
+               (bFinal && text.size() - nEnd <= kLookAhead);
+  if (nLine != std::string_view::npos) text_ = text_.substr(0, nLine);
+}
+
+inline CChar CAhead::At(std::size_t i) const {
+  if (i >= text_.size()) return {};
+  return CharAt(text_, i);
+}
+
+inline std::size_t CAhead::SkipBlanks(std::size_t i) const {
+  while (const std::size_t n = BlankAt(text_, i)) i += n;
+  return i;
+}
+
+inline std::string_view CAhead::WordFrom(std::size_t i) const {
+  std::size_t j = i;
+  while (j < text_.size()) {
+    const CChar c = CharAt(text_, j);
+    if (c.nSize == 0 || !c.bWord) break;
+    j += c.nSize;
+  }
+  return text_.substr(i, j - i);
+}
+
+inline bool CAhead::RestIsBlank(std::size_t i) const {
+  if (!bLineEnds_) return false;
+  for (; i < text_.size();) {
+    const CChar c = CharAt(text_, i);
+    if (c.nSize == 0 || c.bWord) return false;
+    i += c.nSize;
+  }
+  return true;
+}
+
+inline bool CAhead::BreakAt(std::size_t i) const {
+  if (i >= text_.size()) return bLineEnds_;
+  return BlankAt(text_, i) > 0;
+}
+
 // The record of one candidate. The facts below the memory's are derived
 // once from it, for the rules that share them.
 struct CContext {
@@ -114,7 +203,7 @@ struct CContext {
   std::int32_t nInteger = 0;  // --to-roman's candidate, 1 to 3999
   const CMemory& memory;
   CLineState line;
-  CAhead ahead;
+  const CAhead& ahead;
 
   const CWord& prev;   // the word before it, empty at the text's start
   const CWord& prev2;  // the one before that
@@ -123,7 +212,6 @@ struct CContext {
   bool bOnlyBlanks = false;            // only blanks since the word before
   bool bAdjacent = false;              // one character since the word before
   const CSection* pSection = nullptr;  // the word before, as a section word
-  const CWord* pJoined = nullptr;      // memory.JoinedTo()
   // Of the numeral: one letter; the lone I in either case; a word of the
   // word list as the line's case reads it; a numeral that a label or a
   // heading takes; a word of the list in any case worth more than 49.

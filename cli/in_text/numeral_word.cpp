@@ -86,15 +86,10 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   std::size_t i = 0;
   bool bNumberForms = false;
   bool bUpper = false;
-  const auto isIn = [](std::string_view letters, char c) {
-    return letters.find(c) != std::string_view::npos;
-  };
-  if (isIn(kUpperNumeralLetters, word[0])) {
-    bUpper = true;
-    while (i < word.size() && isIn(kUpperNumeralLetters, word[i])) ++i;
-    nLetters = i;
-  } else if (isIn(kLowerNumeralLetters, word[0])) {
-    while (i < word.size() && isIn(kLowerNumeralLetters, word[i])) ++i;
+  const std::uint8_t eCase = NumeralLetter(word[0]);
+  if (eCase != 0) {
+    bUpper = eCase == kLetterUpper;
+    while (i < word.size() && NumeralLetter(word[i]) == eCase) ++i;
     nLetters = i;
   } else {
     // The Number Forms letters, all of one case.

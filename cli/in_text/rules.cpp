@@ -64,6 +64,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace cli::in_text {
 namespace {
@@ -360,7 +361,7 @@ Verdict CapitalisedWord(const CContext& c) {
 // "Parts IV, VI and IX", but not "HENRY VIII, MIX WELL".
 Verdict JoinedNumeral(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  const CWord* pJoined = c.pJoined;
+  const CWord* pJoined = c.memory.JoinedTo();
   if (!WholeWordBefore(c) || pJoined == nullptr ||
       pJoined->eShape != (n.bUpper ? kShapeUpper : kShapeLower) ||
       IsLoneHundredLetter(n) || !n.ending.empty())
@@ -525,7 +526,7 @@ Verdict VerseOrSubsection(const CContext& c) {
 // only in a list that a section word in the plural (which all end in s) or
 // two integers start, so that "Chapter 3, 12 people" keeps its 12.
 Verdict JoinedInteger(const CContext& c) {
-  const CWord* pJoined = c.pJoined;
+  const CWord* pJoined = c.memory.JoinedTo();
   if (pJoined == &c.prev && (c.memory.nGap & kGapComma) != 0) {
     const CSection* pList = FindSection(c.prev2.Lower());
     const bool bPlural = pList != nullptr &&
@@ -565,18 +566,36 @@ constexpr auto kToRoman = std::to_array<CRule>({
     {"regnal-name", Kind::kRegnal, RegnalInteger},
 });
 
+// The rules of `kRules` in turn until one decides, each called by its
+// constant address so that it is inlined as one function of early returns
+// would be, where a loop over the table's pointers cost a tenth more
+// instructions a candidate (bench/README.md, "In-text rooms").
+template <const auto& kRules, std::size_t... kIndex>
+CRuling DecideBy(const CContext& context,
+                 std::index_sequence<kIndex...> /*rules*/) {
+  CRuling ruling;
+  const auto tried = [&context, &ruling](const CRule& rule, Verdict eVerdict) {
+    if (eVerdict == Verdict::kAbstain) return false;
+    ruling = {&rule, eVerdict == Verdict::kAccept};
+    return true;
+  };
+  static_cast<void>(
+      (tried(kRules[kIndex], kRules[kIndex].pDecide(context)) || ...));
+  return ruling;
+}
+
 }  // namespace
 
 std::span<const CRule> ToNumberRules() { return kToNumber; }
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
-CRuling Decide(std::span<const CRule> rules, const CContext& context) {
-  for (const CRule& rule : rules) {
-    const Verdict eVerdict = rule.pDecide(context);
-    if (eVerdict != Verdict::kAbstain)
-      return {&rule, eVerdict == Verdict::kAccept};
-  }
-  return {};
+CRuling DecideToNumber(const CContext& context) {
+  return DecideBy<kToNumber>(context,
+                             std::make_index_sequence<kToNumber.size()>());
+}
+CRuling DecideToRoman(const CContext& context) {
+  return DecideBy<kToRoman>(context,
+                            std::make_index_sequence<kToRoman.size()>());
 }
 
 }  // namespace cli::in_text

@@ -37,9 +37,9 @@ struct CRuling {
 [[nodiscard]] std::span<const CRule> ToNumberRules();
 [[nodiscard]] std::span<const CRule> ToRomanRules();
 
-// The first rule of `rules` that accepts or vetoes `context`.
-[[nodiscard]] CRuling Decide(std::span<const CRule> rules,
-                             const CContext& context);
+// The first rule of each table that accepts or vetoes `context`.
+[[nodiscard]] CRuling DecideToNumber(const CContext& context);
+[[nodiscard]] CRuling DecideToRoman(const CContext& context);
 
 }  // namespace cli::in_text
 

@@ -25,10 +25,10 @@ constexpr std::array<std::uint8_t, 256> kFast = [] {
     const std::uint8_t eClass = kByteClass[static_cast<std::size_t>(c)];
     if (eClass == kByteWord) n |= kFastWord;
     if (eClass == kByteHigh) n |= kFastHigh;
-    for (const char cLetter : kUpperNumeralLetters)
-      if (c == cLetter) n |= kFastUpperNumeral;
-    for (const char cLetter : kLowerNumeralLetters)
-      if (c == cLetter) n |= kFastLowerNumeral;
+    if (kNumeralLetter[static_cast<std::size_t>(c)] == kLetterUpper)
+      n |= kFastUpperNumeral;
+    if (kNumeralLetter[static_cast<std::size_t>(c)] == kLetterLower)
+      n |= kFastLowerNumeral;
     if (c >= '1' && c <= '9') n |= kFastDigitStart;
     for (const char cNote : std::string_view("\n={}$\\`()"))
       if (c == cNote) n |= kFastNote;

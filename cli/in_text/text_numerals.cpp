@@ -391,7 +391,6 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
                              CTextSink& sink) {
   const std::string_view word =
       std::string_view(buf_).substr(nStart, nEnd - nStart);
-  const in_text::CAhead ahead(buf_, nEnd, bFinal_);
   const in_text::CLineState line{bCaps_, bCodeLine_};
   bool bCandidate = false;
   in_text::CRuling ruling;
@@ -403,8 +402,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
     in_text::CNumeralWord numeral;
     bCandidate = in_text::ReadNumeralWord(word, bCaps_, numeral);
     if (bCandidate) {
-      ruling = in_text::Decide(
-          in_text::ToNumberRules(),
+      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
+      ruling = in_text::DecideToNumber(
           in_text::NumeralContext(word, numeral, memory_, line, ahead));
       nReplaced = numeral.letters.size();
       if (ruling.bConverts)
@@ -415,8 +414,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
     const std::int32_t nValue = in_text::RomanableInteger(word);
     bCandidate = nValue != 0;
     if (bCandidate) {
-      ruling = in_text::Decide(
-          in_text::ToRomanRules(),
+      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
+      ruling = in_text::DecideToRoman(
           in_text::IntegerContext(word, nValue, memory_, line, ahead));
       if (ruling.bConverts)
         written = numeral::WriteNumeral(std::begin(cText), std::end(cText),
