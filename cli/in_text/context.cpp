@@ -16,8 +16,7 @@ CContext::CContext(std::string_view candidate, const CMemory& shown,
       bHavePrev(prev.nSize > 0),
       cNext(after.Code(0)),
       bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
-      bAdjacent(shown.nGapCount == 1),
-      pSection(FindSection(prev.Lower())) {}
+      bAdjacent(shown.nGapCount == 1) {}
 
 const CWord* CMemory::JoinedTo() const {
   const CWord& prev = history[0];

@@ -208,10 +208,9 @@ struct CContext {
   const CWord& prev;   // the word before it, empty at the text's start
   const CWord& prev2;  // the one before that
   bool bHavePrev = false;
-  char32_t cNext = 0;                  // the character right after it
-  bool bOnlyBlanks = false;            // only blanks since the word before
-  bool bAdjacent = false;              // one character since the word before
-  const CSection* pSection = nullptr;  // the word before, as a section word
+  char32_t cNext = 0;        // the character right after it
+  bool bOnlyBlanks = false;  // only blanks since the word before
+  bool bAdjacent = false;    // one character since the word before
   // Of the numeral: one letter; the lone I in either case; a word of the
   // word list as the line's case reads it; a numeral that a label or a
   // heading takes; a word of the list in any case worth more than 49.

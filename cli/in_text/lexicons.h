@@ -350,6 +350,15 @@ static_assert(WordsFit(text_words::kLower, WordCase::kLower));
 static_assert(WordsFit(text_words::kUpper, WordCase::kUpper));
 inline constexpr CWordSet kListedLower(text_words::kLower);
 inline constexpr CWordSet kListedUpper(text_words::kUpper);
+// The longest entry of either, in bytes.
+inline constexpr std::size_t kLongestListed = [] {
+  std::size_t nLongest = 0;
+  for (const std::string_view word : text_words::kLower)
+    nLongest = std::max(nLongest, word.size());
+  for (const std::string_view word : text_words::kUpper)
+    nLongest = std::max(nLongest, word.size());
+  return nLongest;
+}();
 
 }  // namespace cli::in_text
 

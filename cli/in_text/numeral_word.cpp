@@ -132,8 +132,12 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
 }
 
 bool IsListedWord(std::string_view word, bool bCaps) {
-  char cLower[kMaxWord];
-  char cUpper[kMaxWord];
+  // No entry is longer than kLongestListed: a longer word is refused
+  // before it is copied and looked up twice (bench/README.md, "In-text
+  // rooms").
+  if (word.size() > kLongestListed) return false;
+  char cLower[kLongestListed];
+  char cUpper[kLongestListed];
   const std::size_t n = std::min(word.size(), sizeof cLower);
   for (std::size_t i = 0; i < n; ++i) {
     cLower[i] = ToLower(word[i]);

@@ -279,9 +279,9 @@ bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
 // after a section word in capitals and War only after World ("the book I
 // read", "the war I fought").
 bool SectionTakes(const CContext& c, Kind eKind) {
-  const CSection* pSection = c.pSection;
-  if (!WholeWordBefore(c) || pSection == nullptr || pSection->eKind != eKind)
-    return false;
+  if (!WholeWordBefore(c)) return false;
+  const CSection* pSection = FindSection(c.prev.Lower());
+  if (pSection == nullptr || pSection->eKind != eKind) return false;
   bool bTaken = SectionGapFits(c, *pSection) &&
                 !IsLoneHundredLetter(c.numeral) && c.numeral.ending.empty();
   if (c.bLoneI && c.numeral.bUpper) {
@@ -544,7 +544,7 @@ Verdict JoinedInteger(const CContext& c) {
 // After a section word for which a numeral is usual (not a page, figure
 // or number), with its gap: Chapter 14, Vol. 2.
 Verdict SectionInteger(const CContext& c) {
-  const CSection* pSection = c.pSection;
+  const CSection* pSection = FindSection(c.prev.Lower());
   return Accept(pSection != nullptr &&
                 pSection->eToRoman == CSection::ToRoman::kYes &&
                 SectionGapFits(c, *pSection));
