@@ -209,7 +209,7 @@ struct CChar {
   bool bWord = false;
 };
 // Inline: the look-ahead and the memory call it for every character they
-// read.
+// read (bench/README.md, "In-text rooms").
 [[nodiscard]] inline CChar CharAt(std::string_view text, std::size_t i) {
   const char c = text[i];
   const std::uint8_t e = ByteClass(c);

@@ -127,7 +127,7 @@ class CAhead {
 
 // The bodies of the look-ahead and the memory's Remember() are here, to
 // be inlined in the rules and the streaming, which call them for every
-// character or word they read (bench/README.md, "In-text scan").
+// character or word they read (bench/README.md, "In-text rooms").
 // The size of the blank at `i` of `text`, 0 when there is none.
 inline std::size_t BlankAt(std::string_view text, std::size_t i) {
   if (i >= text.size()) return 0;

@@ -567,20 +567,24 @@ constexpr auto kToRoman = std::to_array<CRule>({
 });
 
 // The rules of `kRules` in turn until one decides, each called by its
-// constant address so that it is inlined as one function of early returns
-// would be, where a loop over the table's pointers cost a tenth more
-// instructions a candidate (bench/README.md, "In-text rooms").
+// constant address, a direct call the compiler may inline, where a loop
+// over the table's pointers cost 3 in 100 more instructions over the
+// corpus lines (bench/README.md, "In-text rooms").
+template <const auto& kRules, std::size_t kIndex>
+bool Tried(const CContext& context, CRuling& ruling) {
+  // A constant, so that the call is a direct one, and inlined.
+  constexpr Verdict (*pDecide)(const CContext&) = kRules[kIndex].pDecide;
+  const Verdict eVerdict = pDecide(context);
+  if (eVerdict == Verdict::kAbstain) return false;
+  ruling = {&kRules[kIndex], eVerdict == Verdict::kAccept};
+  return true;
+}
+
 template <const auto& kRules, std::size_t... kIndex>
 CRuling DecideBy(const CContext& context,
                  std::index_sequence<kIndex...> /*rules*/) {
   CRuling ruling;
-  const auto tried = [&context, &ruling](const CRule& rule, Verdict eVerdict) {
-    if (eVerdict == Verdict::kAbstain) return false;
-    ruling = {&rule, eVerdict == Verdict::kAccept};
-    return true;
-  };
-  static_cast<void>(
-      (tried(kRules[kIndex], kRules[kIndex].pDecide(context)) || ...));
+  static_cast<void>((Tried<kRules, kIndex>(context, ruling) || ...));
   return ruling;
 }
 
