@@ -7,6 +7,7 @@
 #ifndef CLI_IN_TEXT_CHARACTERS_H
 #define CLI_IN_TEXT_CHARACTERS_H
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,14 +64,15 @@ constexpr bool EndingFits(std::string_view ending, std::int32_t nValue) {
 // Whether `prefix`, in lower case, starts an ordinal ending, and whether it
 // is one whole.
 constexpr bool StartsEnding(std::string_view prefix) {
-  for (const std::string_view ending : kOrdinalEndings)
-    if (ending.substr(0, prefix.size()) == prefix) return true;
-  return false;
+  return std::any_of(kOrdinalEndings.begin(), kOrdinalEndings.end(),
+                     [prefix](std::string_view ending) {
+                       return ending.substr(0, prefix.size()) == prefix;
+                     });
 }
 constexpr bool IsEnding(std::string_view text) {
-  for (const std::string_view ending : kOrdinalEndings)
-    if (ending == text) return true;
-  return false;
+  return std::any_of(
+      kOrdinalEndings.begin(), kOrdinalEndings.end(),
+      [text](std::string_view ending) { return ending == text; });
 }
 
 // A character beyond ASCII that separates words, as punctuation and

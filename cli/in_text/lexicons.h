@@ -33,9 +33,9 @@ enum class Kind : std::uint8_t {
 };
 // The name of `eKind` as the manual page and --explain write it.
 constexpr std::string_view KindName(Kind eKind) {
-  constexpr std::array<std::string_view, 7> kNames = {
+  constexpr std::array<std::string_view, 7> kKindNames = {
       "guard", "regnal", "section", "title", "year", "page", "ordinal"};
-  return kNames[static_cast<std::size_t>(eKind)];
+  return kKindNames[static_cast<std::size_t>(eKind)];
 }
 
 // Words after which a numeral is a section's, lower case, sorted. Those

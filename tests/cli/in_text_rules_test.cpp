@@ -5,6 +5,7 @@
 // checked against the library's numerals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -26,7 +27,9 @@ class CRulingSink final : public cli::CTextSink {
  public:
   struct CRuled {
     std::string word;
+    // cppcheck-suppress unusedStructMember ; compared in ExpectRulings
     std::string replacement;
+    // cppcheck-suppress unusedStructMember ; compared in ExpectRulings
     std::string rule;
   };
   void Write(std::string_view /*bytes*/) override {}
@@ -177,7 +180,8 @@ TEST(InTextRules, TheWordListHoldsOnlyTheLibrarysNumerals) {
       const auto written = numeral::WriteNumeral(
           std::begin(cText), std::end(cText), reading.nValue, notation);
       std::string ending(word.substr(n));
-      for (char& c : ending) c = cli::in_text::ToLower(c);
+      std::transform(ending.begin(), ending.end(), ending.begin(),
+                     cli::in_text::ToLower);
       bFound =
           std::string_view(cText, written.ptr) == letters &&
           (ending.empty() || cli::in_text::EndingFits(ending, reading.nValue) ||
