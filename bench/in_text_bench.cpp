@@ -13,7 +13,7 @@
 
 #include "bench/prose_files.h"
 #include "bench/run_to_end.h"
-#include "cli/text_numerals.h"
+#include "cli/in_text/text_numerals.h"
 
 namespace {
 

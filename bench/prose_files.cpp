@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "cli/text_numerals.h"
+#include "cli/in_text/text_numerals.h"
 
 namespace {
 

@@ -308,11 +308,10 @@ CCommandLine UsageError(std::string message) {
 }
 
 // Why --in-text cannot be given with the other options, or nothing when it
-// can. It takes the direction, --header, -z, and --strict, which it obeys
-// already: it reads only standard numerals.
+// can. It takes the direction, --header, -z, --explain (its trace), and
+// --strict, which it obeys already: it reads only standard numerals.
 std::string_view InTextConflict(const CParse& parse) {
   if (parse.line.conversion.bWords) return texts::kInTextWords;
-  if (parse.line.bExplain) return texts::kInTextExplain;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
   if (!parse.notationOption.empty() && !parse.bToRoman)

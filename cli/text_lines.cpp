@@ -21,10 +21,12 @@ void SwapLineEnds(std::string& bytes) {
 
 CTextLines::CTextLines(TextDirection eDirection,
                        const numeral::CNotation& notation, char cTerminator,
-                       io::CFdOutputBuffer& output)
+                       bool bExplain, io::CFdOutputBuffer& output)
     : numerals_(eDirection, notation),
       cTerminator_(cTerminator),
-      output_(output) {}
+      bExplain_(bExplain),
+      output_(output),
+      position_('\n') {}
 
 bool CTextLines::Pause() {
   if (!bFailed_ && output_.pubsync() != 0) bFailed_ = true;
@@ -32,6 +34,14 @@ bool CTextLines::Pause() {
 }
 
 bool CTextLines::Header(std::string_view text) {
+  if (bExplain_) {
+    // Its lines count, as the detector's text would show them.
+    swapped_.assign(text);
+    if (cTerminator_ != '\n') SwapLineEnds(swapped_);
+    Pass(swapped_);
+    nFed_ += text.size();
+    return !bFailed_;
+  }
   if (!bFailed_) bFailed_ = !WriteText(output_, text);
   return !bFailed_;
 }
@@ -43,6 +53,10 @@ std::size_t CTextLines::Lines(std::string_view window, bool bFinal) {
 }
 
 bool CTextLines::Value(std::string_view value) {
+  if (bExplain_) {
+    position_.CountLineEnds(false);
+    argumentEnds_.push_back(nFed_ + value.size());
+  }
   Feed(value);
   Feed(std::string_view(&cTerminator_, 1));
   return !bFailed_;
@@ -54,6 +68,7 @@ bool CTextLines::Finish() {
 }
 
 void CTextLines::Feed(std::string_view bytes) {
+  nFed_ += bytes.size();
   if (cTerminator_ == '\n') {
     numerals_.Feed(bytes, *this);
     return;
@@ -69,6 +84,10 @@ void CTextLines::Feed(std::string_view bytes) {
 }
 
 void CTextLines::Write(std::string_view bytes) {
+  if (bExplain_) {
+    Pass(bytes);
+    return;
+  }
   if (bFailed_) return;
   if (cTerminator_ == '\n') {
     bFailed_ = !WriteText(output_, bytes);
@@ -77,6 +96,37 @@ void CTextLines::Write(std::string_view bytes) {
   swappedBack_.assign(bytes);
   SwapLineEnds(swappedBack_);
   bFailed_ = !WriteText(output_, swappedBack_);
+}
+
+void CTextLines::Converted(std::string_view original,
+                           std::string_view replacement) {
+  if (bExplain_)
+    Pass(original);
+  else
+    Write(replacement);
+}
+
+void CTextLines::Ruled(std::string_view word, std::string_view replacement,
+                       const in_text::CRule& rule) {
+  if (bFailed_) return;
+  bFailed_ = !WriteText(
+      output_, TraceLine(position_, word, replacement, rule, cTerminator_));
+}
+
+void CTextLines::Pass(std::string_view bytes) {
+  // An argument's line ends at its terminator, whatever it holds.
+  while (!argumentEnds_.empty() &&
+         argumentEnds_.front() - nPassed_ < bytes.size()) {
+    const auto nBefore =
+        static_cast<std::size_t>(argumentEnds_.front() - nPassed_);
+    position_.Pass(bytes.substr(0, nBefore));
+    position_.EndLine();
+    argumentEnds_.pop_front();
+    bytes.remove_prefix(nBefore + 1);
+    nPassed_ += nBefore + 1;
+  }
+  position_.Pass(bytes);
+  nPassed_ += bytes.size();
 }
 
 }  // namespace cli

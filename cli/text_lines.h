@@ -12,23 +12,31 @@
 //
 // Memory is the detector's bound and one piece for the swap, whatever a
 // line's length: every window is taken whole.
+//
+// With --explain the text is not written: each candidate's ruling is, as
+// a line of the trace (cli/in_text/trace.h), its line counted over the
+// input (the header's lines too) or, for arguments, the argument's number.
 #ifndef CLI_TEXT_LINES_H
 #define CLI_TEXT_LINES_H
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
-#include "cli/text_numerals.h"
+#include "cli/in_text/text_numerals.h"
+#include "cli/in_text/trace.h"
 #include "io/fd_streams.h"
 
 namespace cli {
 
 class CTextLines final : private CTextSink {
  public:
-  // Writes to `output`; lines end in `cTerminator` ('\n' or '\0').
+  // Writes to `output`; lines end in `cTerminator` ('\n' or '\0'). With
+  // `bExplain` the trace goes out instead of the text.
   CTextLines(TextDirection eDirection, const numeral::CNotation& notation,
-             char cTerminator, io::CFdOutputBuffer& output);
+             char cTerminator, bool bExplain, io::CFdOutputBuffer& output);
 
   // The transformer of CLineReader.
   bool Pause();
@@ -43,16 +51,31 @@ class CTextLines final : private CTextSink {
 
  private:
   void Write(std::string_view bytes) override;
+  void Converted(std::string_view original,
+                 std::string_view replacement) override;
+  [[nodiscard]] bool TakesRulings() const override { return bExplain_; }
+  void Ruled(std::string_view word, std::string_view replacement,
+             const in_text::CRule& rule) override;
   void Feed(std::string_view bytes);
+  // For the trace: `bytes` of the detector's text have passed.
+  void Pass(std::string_view bytes);
 
   CTextNumerals numerals_;
   char cTerminator_;
+  bool bExplain_;
   io::CFdOutputBuffer& output_;
   bool bFailed_ = false;
   // For -z: a piece of the input, and of the output, with NUL and LF
   // swapped.
   std::string swapped_;
   std::string swappedBack_;
+  // For the trace: where the text has got to, the bytes of it that have
+  // passed, and where the arguments not yet passed end (their terminator
+  // bytes, counted as the bytes are).
+  in_text::CTracePosition position_;
+  std::uint64_t nPassed_ = 0;
+  std::uint64_t nFed_ = 0;
+  std::deque<std::uint64_t> argumentEnds_;
 };
 
 }  // namespace cli

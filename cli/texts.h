@@ -84,9 +84,10 @@ and cannot be given with values.
 --in-text leaves every other byte as it came and refuses nothing: Chapter
 XIV, Louis XIV's, (iv), the XIVth century and MCMXCIX are converted; the
 pronoun I, C. S. Lewis, vitamin C, DC, mix and an XL shirt stay. It takes
--r, -n, --header, -z and -s (it reads only standard numerals anyway), and
-the notation options with -r; not --explain, --field, -d, --invalid or
---words (yet).
+-r, -n, --header, -z, -s (it reads only standard numerals anyway),
+--explain (a line for each candidate and the rule that decided it, instead
+of the text), and the notation options with -r; not --field, -d,
+--invalid or --words (yet).
 
 Exit status: 0 when every value was converted (or with --invalid=warn or
 ignore, or --in-text), 1 when one was not or when reading or writing failed,
@@ -122,9 +123,6 @@ inline constexpr std::string_view kHeaderLines =
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
-inline constexpr std::string_view kInTextExplain =
-    "--explain writes a block for each word, and --in-text writes the text "
-    "back: they cannot be combined";
 inline constexpr std::string_view kInTextFields =
     "--in-text reads whole lines of running text, which --field and "
     "--delimiter do not split";

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/text_numerals.h"
+#include "cli/in_text/text_numerals.h"
 #include "numeral/notation.h"
 
 namespace {

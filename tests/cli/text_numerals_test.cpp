@@ -1,7 +1,7 @@
 // --in-text's rules, a table for each kind of numeral and of trap, the
 // other way (integers to numerals), and the bytes around the numerals: fed
 // in any pieces, unchanged but for the numerals converted.
-#include "cli/text_numerals.h"
+#include "cli/in_text/text_numerals.h"
 
 #include <gtest/gtest.h>
 

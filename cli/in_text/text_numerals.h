@@ -18,10 +18,10 @@
 // checkpoint). The decisions are those of reading every word in turn.
 //
 // What is taken as a numeral, and why, is written with the rules in
-// text_numerals.cpp; the tests under tests/in_text/ measure them on a
-// labelled corpus.
-#ifndef CLI_TEXT_NUMERALS_H
-#define CLI_TEXT_NUMERALS_H
+// rules.cpp, each of which decides from a candidate's context (context.h);
+// the tests under tests/in_text/ measure them on a labelled corpus.
+#ifndef CLI_IN_TEXT_TEXT_NUMERALS_H
+#define CLI_IN_TEXT_TEXT_NUMERALS_H
 
 #include <array>
 #include <cstddef>
@@ -29,6 +29,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/in_text/context.h"
+#include "cli/in_text/numeral_word.h"
+#include "cli/in_text/rules.h"
 #include "numeral/notation.h"
 
 namespace cli {
@@ -45,6 +48,15 @@ class CTextSink {
                          std::string_view replacement) {
     Write(replacement);
   }
+  // Whether the sink takes Ruled(): the ruling on each candidate (a
+  // numeral, or an integer for kToRoman), converted or kept.
+  [[nodiscard]] virtual bool TakesRulings() const { return false; }
+  // `word` was decided by `rule`: converted to `replacement`, or kept
+  // (`replacement` empty). Every byte before the word has gone to Write()
+  // already; a converted word's Converted() follows.
+  virtual void Ruled(std::string_view /*word*/,
+                     std::string_view /*replacement*/,
+                     const in_text::CRule& /*rule*/) {}
 };
 
 // A sink that appends to a string, for callers that want the whole text.
@@ -61,12 +73,12 @@ enum class TextDirection {
 
 class CTextNumerals {
  public:
-  static constexpr std::size_t kMaxWord = 48;
-  static constexpr std::size_t kLookAhead = 64;
+  static constexpr std::size_t kMaxWord = in_text::kMaxWord;
+  static constexpr std::size_t kLookAhead = in_text::kLookAhead;
   static constexpr std::size_t kCapsPrefix = 256;
   static constexpr std::size_t kPiece = 16384;
-  static constexpr std::size_t kHistory = 2;
-  static constexpr std::size_t kWordPrefix = 15;
+  static constexpr std::size_t kHistory = in_text::kHistory;
+  static constexpr std::size_t kWordPrefix = in_text::kWordPrefix;
 
   // `notation` writes the numerals of kToRoman; kToNumber ignores it.
   explicit CTextNumerals(TextDirection eDirection,
@@ -84,22 +96,6 @@ class CTextNumerals {
       const numeral::CNotation& notation = {});
 
  private:
-  // What the rules know of a word once it has passed: its first bytes in
-  // lower case, its case, and whether it was converted.
-  struct CWord {
-    std::array<char, kWordPrefix> cLower{};
-    std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
-    bool bCut = false;       // longer than kWordPrefix
-    std::uint8_t eShape = 0;
-    bool bConverted = false;
-    bool bDigits = false;  // only ASCII digits
-    [[nodiscard]] std::string_view Lower() const {
-      return {cLower.data(), nSize};
-    }
-  };
-
-  struct CDecision;
-
   void Process(CTextSink& sink);
   [[nodiscard]] bool DecideCaps();
   // Brings the summary from the checkpoint up to `nPos`, a character's
@@ -118,17 +114,6 @@ class CTextNumerals {
   [[nodiscard]] bool EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
                              bool bCandidate, CTextSink& sink);
   void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
-  [[nodiscard]] bool DecideToNumber(std::string_view word, std::size_t nEnd,
-                                    CDecision& decision);
-  [[nodiscard]] bool DecideToRoman(std::string_view word, std::size_t nEnd,
-                                   CDecision& decision) const;
-  // The converted word that the word being decided follows in a list or a
-  // range: the last one, across blanks and the marks that join (a comma,
-  // a dash or hyphen, an ampersand), or the one before a joiner ("XIV and
-  // XV", "I, II, and III"); else none.
-  [[nodiscard]] const CWord* JoinedTo() const;
-  void Remember(std::string_view word, bool bConverted);
-  [[nodiscard]] static CWord Summary(std::string_view word, bool bConverted);
   void EmitUpTo(std::size_t nPos, CTextSink& sink);
   void Reset();
 
@@ -145,29 +130,17 @@ class CTextNumerals {
   std::size_t nLineStart_ = 0;
   bool bCapsKnown_ = false;
   bool bCaps_ = false;
-  bool bCodeLine_ = false;  // the line so far looks like code (to nScan_)
-  // From here on the summary at nCheck_: whether the line has had a word,
-  // and whether only blanks, quotes, dashes and an opening bracket came
-  // before its first word.
-  bool bLineHasWord_ = false;
-  bool bLabelStart_ = true;
-  // The gap since the last word: its flags, and the last character in it.
-  std::uint32_t nGap_ = 0;
-  std::size_t nGapCount_ = 0;  // characters, counted up to a few
-  char32_t cGapLast_ = 0;
-  std::uint32_t nPrevGap_ = 0;  // the flags of the gap before the last word
-  bool bFinal_ = false;         // the text has ended: no more look-ahead
-  bool bInLongWord_ = false;    // passing on a word longer than kMaxWord
-  // The letter of the last single-letter enumerator, "(h)" or a line's
-  // label "H.", so that the "(i)" or "I." after it is read as a letter
-  // (kept up to nScan_).
-  char cLastEnumerator_ = 0;
+  bool bCodeLine_ = false;    // the line so far looks like code (to nScan_)
+  bool bFinal_ = false;       // the text has ended: no more look-ahead
+  bool bInLongWord_ = false;  // passing on a word longer than kMaxWord
   // The line's label "H.", noted while its start is at hand, when its
-  // capitals are judged; it becomes cLastEnumerator_ at the line's end.
+  // capitals are judged; it becomes the memory's last enumerator at the
+  // line's end.
   char cLineLabel_ = 0;
-  std::array<CWord, kHistory> history_{};  // [0] is the last word
+  // What the text has shown, at nCheck_ (its last enumerator up to nScan_).
+  in_text::CMemory memory_;
 };
 
 }  // namespace cli
 
-#endif  // CLI_TEXT_NUMERALS_H
+#endif  // CLI_IN_TEXT_TEXT_NUMERALS_H

@@ -1,0 +1,68 @@
+#include "cli/in_text/context.h"
+
+#include <algorithm>
+
+namespace cli::in_text {
+namespace {}  // namespace
+
+CContext::CContext(std::string_view candidate, const CMemory& shown,
+                   CLineState lineState, const CAhead& after)
+    : word(candidate),
+      memory(shown),
+      line(lineState),
+      ahead(after),
+      prev(shown.history[0]),
+      prev2(shown.history[1]),
+      bHavePrev(prev.nSize > 0),
+      cNext(after.Code(0)),
+      bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
+      bAdjacent(shown.nGapCount == 1) {}
+
+const CWord* CMemory::JoinedTo() const {
+  const CWord& prev = history[0];
+  if (prev.nSize == 0 || prev.bCut) return nullptr;
+  if (prev.bConverted && (nGap & ~(kGapBlanks | kGapJoins)) == 0) return &prev;
+  const bool bOnlyBlanks = (nGap & ~kGapBlanks) == 0 && nGap != 0;
+  if (kJoiners.Has(prev.Lower()) && bOnlyBlanks && history[1].bConverted &&
+      (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
+    return &history[1];
+  return nullptr;
+}
+
+CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
+                        const CMemory& memory, CLineState line,
+                        const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.numeral = numeral;
+  context.bLone = numeral.nLetters == 1;
+  context.bLoneI =
+      context.bLone && (numeral.letters == "I" || numeral.letters == "i");
+  context.bListed = IsListedWord(numeral.letters, line.bCaps);
+  context.bListTaken = (!context.bListed || IsListNumeral(numeral.letters)) &&
+                       !IsLoneHundredLetter(numeral);
+  context.bLargeWord =
+      numeral.nValue > 49 && IsListedWord(numeral.letters, true);
+  return context;
+}
+
+CContext IntegerContext(std::string_view word, std::int32_t nInteger,
+                        const CMemory& memory, CLineState line,
+                        const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.nInteger = nInteger;
+  return context;
+}
+
+char LineLabel(std::string_view line) {
+  std::size_t i = 0;
+  while (const std::size_t n = BlankAt(line, i)) i += n;
+  if (i + 2 > line.size() || !(IsAsciiUpper(line[i]) || IsAsciiLower(line[i])))
+    return '\0';
+  const char cMark = line[i + 1];
+  const bool bLabel =
+      (cMark == '.' || cMark == ')' || cMark == ':') &&
+      (i + 2 == line.size() || line[i + 2] == '\n' || BlankAt(line, i + 2) > 0);
+  return bLabel ? ToLower(line[i]) : '\0';
+}
+
+}  // namespace cli::in_text

@@ -1,0 +1,241 @@
+// The context of a candidate: one record a candidate, computed once when
+// the detector decides it, that every rule reads and none computes again.
+// It holds the candidate (read as a numeral, or as an integer for
+// --to-roman), the two words before it and what lay between them (the
+// memory), the bytes after it on its line (the look-ahead), and the
+// line's state.
+//
+// The memory (CMemory) is what the text has shown so far, bounded: the
+// last kHistory words, each as its first kWordPrefix bytes in lower case
+// with its case and whether it was converted, the gaps before them, and
+// the last enumerator's letter. The detector keeps it up to date; the
+// context borrows it for the one decision.
+#ifndef CLI_IN_TEXT_CONTEXT_H
+#define CLI_IN_TEXT_CONTEXT_H
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cli/in_text/characters.h"
+#include "cli/in_text/lexicons.h"
+#include "cli/in_text/numeral_word.h"
+
+namespace cli::in_text {
+
+// The bytes after a candidate that its rules may read.
+inline constexpr std::size_t kLookAhead = 64;
+// The words the memory keeps.
+inline constexpr std::size_t kHistory = 2;
+
+// What the rules know of a word once it has passed: its first bytes in
+// lower case, its case, and whether it was converted.
+struct CWord {
+  [[nodiscard]] std::string_view Lower() const {
+    return {cLower.data(), nSize};
+  }
+  // The summary of `word`, cut to kMaxWord bytes.
+  [[nodiscard]] static CWord Of(std::string_view word, bool bConverted);
+
+  std::array<char, kWordPrefix> cLower{};
+  std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
+  bool bCut = false;       // longer than kWordPrefix
+  std::uint8_t eShape = kShapeOther;
+  bool bConverted = false;
+  bool bDigits = false;  // only ASCII digits
+};
+
+inline CWord CWord::Of(std::string_view word, bool bConverted) {
+  word = word.substr(0, kMaxWord);
+  CWord entry;
+  // One pass for the prefix, the case and the digits.
+  bool bUpper = false;
+  bool bLower = false;
+  bool bDigits = true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+    bDigits &= IsAsciiDigit(c);
+    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
+  }
+  entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
+  entry.bCut = word.size() > kWordPrefix;
+  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
+  entry.bConverted = bConverted;
+  entry.bDigits = bDigits;
+  return entry;
+}
+
+// What the text has shown so far, at the detector's checkpoint.
+struct CMemory {
+  // The converted word that the word being decided follows in a list or a
+  // range: the last one, across blanks and the marks that join (a comma,
+  // a dash or hyphen, an ampersand), or the one before a joiner ("XIV and
+  // XV", "I, II, and III"); else none.
+  [[nodiscard]] const CWord* JoinedTo() const;
+  // A word has passed: it becomes the last, and a new gap starts.
+  void Remember(std::string_view word, bool bConverted);
+
+  std::array<CWord, kHistory> history{};  // [0] is the last word
+  // The gap since the last word: its flags, its characters (counted up to
+  // a few) and the last of them.
+  std::uint32_t nGap = 0;
+  std::size_t nGapCount = 0;
+  char32_t cGapLast = 0;
+  std::uint32_t nPrevGap = 0;  // the flags of the gap before the last word
+  // Whether the line has had a word, and whether only blanks, quotes,
+  // dashes and an opening bracket came before its first word.
+  bool bLineHasWord = false;
+  bool bLabelStart = true;
+  // The letter of the last single-letter enumerator, "(h)" or a line's
+  // label "H.", so that the "(i)" or "I." after it is read as a letter.
+  char cLastEnumerator = 0;
+};
+
+// The line a candidate is on.
+struct CLineState {
+  bool bCaps = false;      // in capitals: case tells nothing
+  bool bCodeLine = false;  // looks like code up to the candidate
+};
+
+// The look-ahead after a word: the rest of its line within the bytes at
+// hand.
+class CAhead {
+ public:
+  CAhead(std::string_view text, std::size_t nEnd, bool bFinal);
+
+  // The character at `i`, none (size 0) past the end.
+  [[nodiscard]] CChar At(std::size_t i) const;
+  [[nodiscard]] char32_t Code(std::size_t i) const { return At(i).cCode; }
+  [[nodiscard]] bool WordAt(std::size_t i) const { return At(i).bWord; }
+  // The first position from `i` on that is not a blank.
+  [[nodiscard]] std::size_t SkipBlanks(std::size_t i) const;
+  // The word starting at `i`: its bytes, ASCII word bytes and characters.
+  [[nodiscard]] std::string_view WordFrom(std::size_t i) const;
+  // True when no word follows on the line: the line ends within reach.
+  [[nodiscard]] bool RestIsBlank(std::size_t i) const;
+  // A blank, the line's end or the text's at `i`.
+  [[nodiscard]] bool BreakAt(std::size_t i) const;
+
+ private:
+  std::string_view text_;
+  bool bLineEnds_ = false;
+};
+
+// The bodies of the look-ahead and the memory's Remember() are here, to
+// be inlined in the rules and the streaming, which call them for every
+// character or word they read (bench/README.md, "In-text rooms").
+// The size of the blank at `i` of `text`, 0 when there is none.
+inline std::size_t BlankAt(std::string_view text, std::size_t i) {
+  if (i >= text.size()) return 0;
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return IsBlank(b) ? 1 : 0;
+  const CChar c = CharAt(text, i);
+  return IsBlank(c.cCode) && c.nSize > 0 ? c.nSize : 0;
+}
+
+inline void CMemory::Remember(std::string_view word, bool bConverted) {
+  history[1] = history[0];
+  history[0] = CWord::Of(word, bConverted);
+  nPrevGap = nGap;
+  nGap = 0;
+  nGapCount = 0;
+  cGapLast = 0;
+  bLineHasWord = true;
+  bLabelStart = false;
+}
+
+inline CAhead::CAhead(std::string_view text, std::size_t nEnd, bool bFinal)
+    : text_(text.substr(nEnd, kLookAhead)) {
+  const std::size_t nLine = text_.find('\n');
+  bLineEnds_ = nLine != std::string_view::npos ||
+               (bFinal && text.size() - nEnd <= kLookAhead);
+  if (nLine != std::string_view::npos) text_ = text_.substr(0, nLine);
+}
+
+inline CChar CAhead::At(std::size_t i) const {
+  if (i >= text_.size()) return {};
+  return CharAt(text_, i);
+}
+
+inline std::size_t CAhead::SkipBlanks(std::size_t i) const {
+  while (const std::size_t n = BlankAt(text_, i)) i += n;
+  return i;
+}
+
+inline std::string_view CAhead::WordFrom(std::size_t i) const {
+  std::size_t j = i;
+  while (j < text_.size()) {
+    const CChar c = CharAt(text_, j);
+    if (c.nSize == 0 || !c.bWord) break;
+    j += c.nSize;
+  }
+  return text_.substr(i, j - i);
+}
+
+inline bool CAhead::RestIsBlank(std::size_t i) const {
+  if (!bLineEnds_) return false;
+  for (; i < text_.size();) {
+    const CChar c = CharAt(text_, i);
+    if (c.nSize == 0 || c.bWord) return false;
+    i += c.nSize;
+  }
+  return true;
+}
+
+inline bool CAhead::BreakAt(std::size_t i) const {
+  if (i >= text_.size()) return bLineEnds_;
+  return BlankAt(text_, i) > 0;
+}
+
+// The record of one candidate. The facts below the memory's are derived
+// once from it, for the rules that share them.
+struct CContext {
+  // The facts that both directions share, for `word`.
+  CContext(std::string_view candidate, const CMemory& shown,
+           CLineState lineState, const CAhead& after);
+
+  std::string_view word;
+  CNumeralWord numeral;       // --in-text's candidate as a numeral
+  std::int32_t nInteger = 0;  // --to-roman's candidate, 1 to 3999
+  const CMemory& memory;
+  CLineState line;
+  const CAhead& ahead;
+
+  const CWord& prev;   // the word before it, empty at the text's start
+  const CWord& prev2;  // the one before that
+  bool bHavePrev = false;
+  char32_t cNext = 0;        // the character right after it
+  bool bOnlyBlanks = false;  // only blanks since the word before
+  bool bAdjacent = false;    // one character since the word before
+  // Of the numeral: one letter; the lone I in either case; a word of the
+  // word list as the line's case reads it; a numeral that a label or a
+  // heading takes; a word of the list in any case worth more than 49.
+  bool bLone = false;
+  bool bLoneI = false;
+  bool bListed = false;
+  bool bListTaken = false;
+  bool bLargeWord = false;
+};
+
+// The context of candidate `word`, whose look-ahead is `ahead`: a numeral
+// (`numeral`, for --in-text) or an integer (`nInteger`, for --to-roman).
+[[nodiscard]] CContext NumeralContext(std::string_view word,
+                                      const CNumeralWord& numeral,
+                                      const CMemory& memory, CLineState line,
+                                      const CAhead& ahead);
+[[nodiscard]] CContext IntegerContext(std::string_view word,
+                                      std::int32_t nInteger,
+                                      const CMemory& memory, CLineState line,
+                                      const CAhead& ahead);
+
+// The letter of a label "H. ", "H) " or "H: " that starts `line`, after
+// blanks, or alone on it ("H."), or 0.
+[[nodiscard]] char LineLabel(std::string_view line);
+
+}  // namespace cli::in_text
+
+#endif  // CLI_IN_TEXT_CONTEXT_H

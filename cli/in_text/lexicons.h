@@ -1,0 +1,365 @@
+// The detector's lexicons, as data: the section words, the names and
+// titles that take a regnal number, the function words, the counted words,
+// the numbered books, the words of code, the joiners, and (generated from
+// a word list, numeral_words.h) the numerals that are also words. Each list
+// is checked where it is compiled: lower case and at most kWordPrefix
+// bytes, as the memory of the text keeps the words it compares with them.
+//
+// The kinds of the rules are named here too, as a section word's entry
+// carries the kind of the numeral after it.
+#ifndef CLI_IN_TEXT_LEXICONS_H
+#define CLI_IN_TEXT_LEXICONS_H
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cli/in_text/numeral_words.h"
+#include "cli/in_text/word_set.h"
+
+namespace cli::in_text {
+
+// What a converted numeral is. A guard vetoes on behalf of every kind.
+enum class Kind : std::uint8_t {
+  kGuard,
+  kRegnal,   // Louis XIV, Elizabeth I of England
+  kSection,  // Chapter XIV, a heading, a list's label, a range
+  kTitle,    // Fantasy VII, II Kings: a work's or a name's number
+  kYear,     // MCMXCIX, a date's month
+  kPage,     // p. xiv, pp. xi-xiv
+  kOrdinal,  // the XIVth century, XIV century
+};
+// The name of `eKind` as the manual page and --explain write it.
+constexpr std::string_view KindName(Kind eKind) {
+  constexpr std::array<std::string_view, 7> kKindNames = {
+      "guard", "regnal", "section", "title", "year", "page", "ordinal"};
+  return kKindNames[static_cast<std::size_t>(eKind)];
+}
+
+// Words after which a numeral is a section's, lower case, sorted. Those
+// marked with a full stop are abbreviations and must have one.
+struct CSection {
+  enum class Form : std::uint8_t {
+    kWord,          // blanks between it and the numeral
+    kAbbreviation,  // a full stop and blanks: Vol. II, pp. xi
+  };
+  enum class ToRoman : std::uint8_t {
+    kNo,
+    kYes,  // --to-roman writes an integer after it as a numeral
+  };
+  // cppcheck-suppress unusedStructMember ; read through kSectionWords
+  std::string_view word;
+  Form eForm = Form::kWord;
+  ToRoman eToRoman = ToRoman::kNo;
+  Kind eKind = Kind::kSection;  // a page's (p., pp.) or a section's
+};
+inline constexpr auto kSections = std::to_array<CSection>({
+    {"act", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"acts", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"amendment", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"annex", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"apollo", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"app", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"appendix", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"art", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"article", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"articles", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"bk", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"book", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"books", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"bowl", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"canto", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"cantos", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"category", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"ch", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"chap", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"chapter", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"chapters", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"class", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"clause", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"division", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"dynasty", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"ep", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"episode", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"episodes", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"epistle", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"essay", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"fig", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"figure", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"figures", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"fol", CSection::Form::kAbbreviation, CSection::ToRoman::kNo, Kind::kPage},
+    {"form", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"grade", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"group", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"hymn", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"lecture", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"lesson", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"letter", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"level", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"map", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"mark", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"meditation", CSection::Form::kWord, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"mk", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"movement", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"no", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"number", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"ode", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"olympiad", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"op", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"opus", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"p", CSection::Form::kAbbreviation, CSection::ToRoman::kNo, Kind::kPage},
+    {"page", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kPage},
+    {"pages", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kPage},
+    {"para", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"paragraph", CSection::Form::kWord, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"part", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"parts", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"pg", CSection::Form::kAbbreviation, CSection::ToRoman::kNo, Kind::kPage},
+    {"phase", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"plate", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"pp", CSection::Form::kAbbreviation, CSection::ToRoman::kNo, Kind::kPage},
+    {"psalm", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"psalms", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"pt", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"question", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"round", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"rule", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"saturn", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"sc", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"scene", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"scenes", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"schedule", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"season", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"sec", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"section", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"sections", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"series", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"sermon", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"sonnet", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"stage", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"stanza", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"symphony", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"tab", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
+     Kind::kSection},
+    {"table", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"tier", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"title", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"tome", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"type", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"vatican", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"vol", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"vols", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
+     Kind::kSection},
+    {"volume", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"volumes", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"war", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"wrestlemania", CSection::Form::kWord, CSection::ToRoman::kYes,
+     Kind::kSection},
+});
+
+constexpr auto SectionWords() {
+  constexpr std::size_t kCount = kSections.size();
+  std::array<std::string_view, kCount> words{};
+  for (std::size_t i = 0; i < kCount; ++i) words[i] = kSections[i].word;
+  return words;
+}
+inline constexpr auto kSectionWords = SectionWords();
+static_assert(WordsFit(kSectionWords, WordCase::kLower));
+inline constexpr CWordSet kSectionSet(kSectionWords);
+
+inline const CSection* FindSection(std::string_view word) {
+  const std::size_t i = kSectionSet.Find(word);
+  return i < kSections.size() ? &kSections[i] : nullptr;
+}
+
+// Royal, papal and first names that take a regnal number or a sequel's,
+// lower case, sorted.
+inline constexpr auto kNamesList = std::to_array<std::string_view>({
+    "adrian",     "afonso",     "agrippa",        "albert",      "alexander",
+    "alexios",    "alfonso",    "alfred",         "amenemhat",   "amenhotep",
+    "andrew",     "anne",       "antiochus",      "artaxerxes",  "baudouin",
+    "bayezid",    "bela",       "benedict",       "berenice",    "boleslaw",
+    "boniface",   "callixtus",  "canute",         "carl",        "carlos",
+    "casimir",    "catherine",  "celestine",      "charles",     "christian",
+    "christina",  "clement",    "cleopatra",      "cnut",        "constantine",
+    "cyrus",      "darius",     "david",          "demetrius",   "duncan",
+    "edmund",     "edward",     "elizabeth",      "emmanuel",    "eric",
+    "erik",       "ethelred",   "eugene",         "eugenius",    "felipe",
+    "felix",      "ferdinand",  "fernando",       "francis",     "franz",
+    "frederick",  "frederik",   "friedrich",      "gelasius",    "george",
+    "gregory",    "gustaf",     "gustav",         "gustavus",    "haakon",
+    "hadrian",    "harald",     "harold",         "heinrich",    "henry",
+    "herod",      "honorius",   "innocent",       "isabella",    "ivan",
+    "james",      "joanna",     "john",           "joseph",      "juan",
+    "julius",     "justinian",  "kamehameha",     "karl",        "kenneth",
+    "ladislaus",  "leo",        "leopold",        "louis",       "ludwig",
+    "magnus",     "mahmud",     "malcolm",        "manuel",      "margaret",
+    "margrethe",  "maria",      "martin",         "mary",        "maximilian",
+    "mehmed",     "mentuhotep", "michael",        "mieszko",     "mithridates",
+    "murad",      "napoleon",   "nebuchadnezzar", "nicholas",    "olaf",
+    "olav",       "osman",      "otto",           "paul",        "pedro",
+    "peter",      "philip",     "pius",           "ptolemy",     "rama",
+    "rameses",    "ramesses",   "ramses",         "richard",     "robert",
+    "rocky",      "rudolf",     "sancho",         "sebastian",   "selim",
+    "senusret",   "sergius",    "seti",           "shalmaneser", "shapur",
+    "sigismund",  "sixtus",     "stephen",        "suleiman",    "sylvester",
+    "theodosius", "thutmose",   "tiglath",        "umberto",     "urban",
+    "valdemar",   "victor",     "vladislav",      "waldemar",    "wenceslaus",
+    "wilhelm",    "william",    "xerxes",         "yaroslav",    "zog",
+});
+static_assert(WordsFit(kNamesList, WordCase::kLower));
+inline constexpr CWordSet kNames(kNamesList);
+
+// Titles before a royal name, which make a lone I after it a number.
+inline constexpr auto kTitlesList = std::to_array<std::string_view>({
+    "archduke", "caliph", "count",    "countess",  "czar",     "czarina",
+    "duchess",  "duke",   "elector",  "emir",      "emperor",  "empress",
+    "kaiser",   "khan",   "king",     "landgrave", "margrave", "pharaoh",
+    "pope",     "prince", "princess", "queen",     "regent",   "saint",
+    "shah",     "st",     "sultan",   "tsar",      "tsarina",  "tsaritsa",
+});
+static_assert(WordsFit(kTitlesList, WordCase::kLower));
+inline constexpr CWordSet kTitles(kTitlesList);
+
+// Capitalised words that tell nothing of what follows them: a sentence
+// may start with any of them.
+inline constexpr auto kFunctionWordsList = std::to_array<std::string_view>({
+    "a",      "about", "after", "all",   "also",  "an",     "and",     "any",
+    "are",    "as",    "at",    "be",    "been",  "before", "between", "both",
+    "but",    "by",    "can",   "could", "did",   "do",     "does",    "dr",
+    "during", "each",  "every", "for",   "from",  "get",    "had",     "has",
+    "have",   "he",    "her",   "his",   "how",   "if",     "in",      "into",
+    "is",     "it",    "its",   "let",   "may",   "might",  "mr",      "mrs",
+    "ms",     "must",  "my",    "no",    "not",   "of",     "on",      "one",
+    "or",     "our",   "over",  "per",   "see",   "shall",  "she",     "should",
+    "so",     "such",  "than",  "that",  "the",   "their",  "then",    "these",
+    "they",   "this",  "those", "to",    "under", "upon",   "use",     "was",
+    "we",     "were",  "what",  "when",  "where", "which",  "who",
+});
+static_assert(WordsFit(kFunctionWordsList, WordCase::kLower));
+inline constexpr CWordSet kFunctionWords(kFunctionWordsList);
+
+// Words after a numeral that make it one.
+inline constexpr auto kCountedList = std::to_array<std::string_view>({
+    "centuries",
+    "century",
+    "corps",
+    "dynasty",
+    "legion",
+    "legions",
+    "millennium",
+    "olympiad",
+});
+static_assert(WordsFit(kCountedList, WordCase::kLower));
+inline constexpr CWordSet kCounted(kCountedList);
+
+// The books of the Bible that are numbered, title case: I Kings, II
+// Corinthians. A numeral of 1 to 4 before one is the book's number; a lone
+// I only before those that are no first name ("I John Smith, being...").
+struct CBook {
+  enum class Name : std::uint8_t {
+    kBookOnly,
+    kFirstName,  // also a first name: "I John Smith, being..."
+  };
+  std::string_view word;
+  Name eName = Name::kBookOnly;
+};
+inline constexpr auto kNumberedBooks = std::to_array<CBook>({
+    {"Chronicles"},
+    {"Corinthians"},
+    {"Esdras"},
+    {"John", CBook::Name::kFirstName},
+    {"Kings"},
+    {"Maccabees"},
+    {"Peter", CBook::Name::kFirstName},
+    {"Samuel", CBook::Name::kFirstName},
+    {"Thessalonians"},
+    {"Timothy", CBook::Name::kFirstName},
+});
+static_assert([] {
+  for (const CBook& book : kNumberedBooks)
+    if (!WordsFit(std::array{book.word}, WordCase::kTitle, 16)) return false;
+  return true;
+}());
+
+inline const CBook* FindBook(std::string_view word) {
+  const auto it =
+      std::find_if(kNumberedBooks.begin(), kNumberedBooks.end(),
+                   [word](const CBook& book) { return book.word == word; });
+  return it != kNumberedBooks.end() ? &*it : nullptr;
+}
+
+// Words of C after which a word is a name of code: the directives that
+// take one (after a #) and the type keywords and qualifiers.
+inline constexpr auto kDirectivesList = std::to_array<std::string_view>(
+    {"define", "elif", "ifdef", "ifndef", "undef"});
+static_assert(WordsFit(kDirectivesList, WordCase::kLower));
+inline constexpr CWordSet kDirectives(kDirectivesList);
+inline constexpr auto kTypeKeywordsList = std::to_array<std::string_view>({
+    "bool",
+    "char",
+    "const",
+    "constexpr",
+    "double",
+    "enum",
+    "float",
+    "int",
+    "long",
+    "short",
+    "signed",
+    "static",
+    "struct",
+    "unsigned",
+    "void",
+});
+static_assert(WordsFit(kTypeKeywordsList, WordCase::kLower));
+inline constexpr CWordSet kTypeKeywords(kTypeKeywordsList);
+
+// Words that join a numeral to the one converted before it.
+inline constexpr auto kJoinersList =
+    std::to_array<std::string_view>({"and", "or", "through", "to", "und"});
+static_assert(WordsFit(kJoinersList, WordCase::kLower));
+inline constexpr CWordSet kJoiners(kJoinersList);
+
+// The word list's numerals, in its cases (numeral_words.h).
+static_assert(WordsFit(text_words::kLower, WordCase::kLower));
+static_assert(WordsFit(text_words::kUpper, WordCase::kUpper));
+inline constexpr CWordSet kListedLower(text_words::kLower);
+inline constexpr CWordSet kListedUpper(text_words::kUpper);
+// The longest entry of either, in bytes.
+inline constexpr std::size_t kLongestListed = [] {
+  std::size_t nLongest = 0;
+  for (const std::string_view word : text_words::kLower)
+    nLongest = std::max(nLongest, word.size());
+  for (const std::string_view word : text_words::kUpper)
+    nLongest = std::max(nLongest, word.size());
+  return nLongest;
+}();
+
+}  // namespace cli::in_text
+
+#endif  // CLI_IN_TEXT_LEXICONS_H

@@ -1,0 +1,444 @@
+// The detector's streaming: the text comes in pieces, the scan
+// (in_text/scan.h) finds where a candidate may be, and the memory of the
+// text (in_text/context.h) is brought up to each candidate from the last
+// checkpoint, so that the words between candidates are never read one by
+// one. Each candidate then gets its context and the rules' ruling
+// (in_text/rules.h).
+#include "cli/in_text/text_numerals.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <iterator>
+
+#include "cli/in_text/characters.h"
+#include "cli/in_text/rules.h"
+#include "cli/in_text/scan.h"
+
+namespace cli {
+
+using in_text::ByteClass;
+using in_text::CChar;
+using in_text::CharAt;
+using in_text::CWord;
+using in_text::GapFlag;
+using in_text::IsAsciiLower;
+using in_text::IsAsciiUpper;
+using in_text::IsNumberFormsLetter;
+using in_text::kByteClass;
+using in_text::kByteHigh;
+using in_text::kByteWord;
+using in_text::kGapLabel;
+using in_text::LineLabel;
+using in_text::ToLower;
+
+namespace {
+
+// The flags of the ASCII characters, looked up rather than switched on
+// (bench/README.md, "In-text scan").
+constexpr std::array<std::uint8_t, 128> AsciiGapFlags() {
+  std::array<std::uint8_t, 128> flags{};
+  for (char32_t c = 0; c < 128; ++c)
+    flags[c] = static_cast<std::uint8_t>(std::bit_width(GapFlag(c)) - 1);
+  return flags;
+}
+constexpr std::array<std::uint8_t, 128> kAsciiGapFlags = AsciiGapFlags();
+
+// What a stretch of gap characters adds to the summary.
+struct CGapScan {
+  std::uint32_t nFlags = 0;
+  std::size_t nCount = 0;
+  char32_t cLast = 0;
+  bool bNewline = false;
+  bool bLabel = true;  // only kGapLabel characters since the last newline
+};
+
+// The gap characters from `nFrom` to `nTo`, which are whole characters.
+CGapScan ScanGap(std::string_view text, std::size_t nFrom, std::size_t nTo) {
+  CGapScan gap;
+  for (std::size_t i = nFrom; i < nTo;) {
+    const auto nByte = static_cast<unsigned char>(text[i]);
+    CChar c{nByte, 1, false};
+    std::uint32_t nFlag = 0;
+    if (nByte < 0x80) {
+      nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    } else {
+      c = CharAt(text, i);
+      nFlag = GapFlag(c.cCode);
+    }
+    gap.nFlags |= nFlag;
+    ++gap.nCount;
+    gap.cLast = c.cCode;
+    if (c.cCode == '\n') {
+      gap.bNewline = true;
+      gap.bLabel = true;
+    } else if ((nFlag & kGapLabel) == 0)
+      gap.bLabel = false;
+    i += c.nSize;
+  }
+  return gap;
+}
+
+// The run of gap characters that ends at `nPos`, not before `nFloor`, and
+// what it holds, in one walk back over its bytes, where finding its start
+// and then scanning it took two (bench/README.md, "In-text scan"). False,
+// and nothing found, when the walk meets a byte beyond ASCII, whose
+// characters are known only when read forwards.
+bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
+                    std::size_t& nStart, CGapScan& gap) {
+  CGapScan found;
+  bool bNewlineMet = false;
+  std::size_t i = nPos;
+  for (; i > nFloor; --i) {
+    const auto nByte = static_cast<unsigned char>(text[i - 1]);
+    const std::uint8_t eClass = kByteClass[nByte];
+    if (eClass == kByteHigh) return false;
+    if (eClass == kByteWord) break;
+    const std::uint32_t nFlag = std::uint32_t{1} << kAsciiGapFlags[nByte];
+    if (found.nCount == 0) found.cLast = nByte;
+    found.nFlags |= nFlag;
+    ++found.nCount;
+    if (nByte == '\n') {
+      bNewlineMet = true;
+    } else if (!bNewlineMet && (nFlag & kGapLabel) == 0) {
+      found.bLabel = false;
+    }
+  }
+  found.bNewline = bNewlineMet;
+  nStart = i;
+  gap = found;
+  return true;
+}
+
+}  // namespace
+
+CTextNumerals::CTextNumerals(TextDirection eDirection,
+                             const numeral::CNotation& notation)
+    : eDirection_(eDirection), notation_(notation) {}
+
+std::string CTextNumerals::ConvertText(std::string_view text,
+                                       TextDirection eDirection,
+                                       const numeral::CNotation& notation) {
+  CTextNumerals converter(eDirection, notation);
+  CStringSink sink;
+  converter.Feed(text, sink);
+  converter.Finish(sink);
+  return std::move(sink.text);
+}
+
+void CTextNumerals::Feed(std::string_view bytes, CTextSink& sink) {
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, kPiece);
+    bytes.remove_prefix(piece.size());
+    buf_.append(piece);
+    Process(sink);
+  }
+}
+
+void CTextNumerals::Finish(CTextSink& sink) {
+  bFinal_ = true;
+  Process(sink);
+  EmitUpTo(buf_.size(), sink);
+  Reset();
+}
+
+void CTextNumerals::Reset() { *this = CTextNumerals(eDirection_, notation_); }
+
+void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
+  if (nPos > nEmit_)
+    sink.Write(std::string_view(buf_).substr(nEmit_, nPos - nEmit_));
+  nEmit_ = std::max(nEmit_, nPos);
+}
+
+bool CTextNumerals::DecideCaps() {
+  const std::string_view prefix =
+      std::string_view(buf_).substr(nLineStart_, kCapsPrefix);
+  // Read up to the first lower-case letter, which settles it and comes
+  // within a line's first word most often, rather than counting the whole
+  // prefix (bench/README.md, "In-text scan").
+  std::size_t nUpper = 0;
+  std::size_t i = 0;
+  for (; i < prefix.size() && prefix[i] != '\n' && !IsAsciiLower(prefix[i]);
+       ++i)
+    nUpper += static_cast<std::size_t>(IsAsciiUpper(prefix[i]));
+  const bool bLower = i < prefix.size() && prefix[i] != '\n';
+  // Judged once the line ends within the prefix, the prefix is whole or the
+  // text has ended.
+  const bool bLineEnds =
+      i < prefix.size() &&
+      (!bLower || prefix.find('\n', i) != std::string_view::npos);
+  if (!bLineEnds && prefix.size() < kCapsPrefix && !bFinal_) return false;
+  bCaps_ = nUpper >= 4 && !bLower;
+  bCapsKnown_ = true;
+  cLineLabel_ = LineLabel(prefix);
+  return true;
+}
+
+std::size_t CTextNumerals::RunStart(std::size_t nPos, bool bWord) const {
+  const std::string_view text(buf_);
+  while (nPos > nCheck_) {
+    const char cLast = text[nPos - 1];
+    if (ByteClass(cLast) != kByteHigh) {
+      if ((ByteClass(cLast) == kByteWord) != bWord) return nPos;
+      --nPos;
+      continue;
+    }
+    // Bytes beyond ASCII: their characters are known only when read from
+    // the start of the run, which an ASCII byte or the checkpoint begins.
+    std::size_t nRun = nPos - 1;
+    while (nRun > nCheck_ && ByteClass(text[nRun - 1]) == kByteHigh) --nRun;
+    std::size_t nStart = nRun;
+    for (std::size_t i = nRun; i < nPos;) {
+      CChar c = CharAt(text, i);
+      if (c.nSize == 0) c = {0, 1, true};  // the text's cut last bytes
+      i += c.nSize;
+      if (c.bWord != bWord) nStart = i;
+    }
+    if (nStart > nRun) return nStart;
+    nPos = nRun;
+  }
+  return nPos;
+}
+
+bool CTextNumerals::WordBefore(std::size_t nPos) const {
+  if (nPos == nCheck_) return memory_.nGapCount == 0 && memory_.bLineHasWord;
+  return RunStart(nPos, true) < nPos;
+}
+
+void CTextNumerals::CatchUp(std::size_t nPos) {
+  const std::string_view text(buf_);
+  // The gap that ends at `nEnd`: its start and what it holds.
+  const auto gapBefore = [this, text](std::size_t nEnd, std::size_t& nStart) {
+    CGapScan found;
+    if (!AsciiGapBefore(text, nCheck_, nEnd, nStart, found)) {
+      nStart = RunStart(nEnd, false);
+      found = ScanGap(text, nStart, nEnd);
+    }
+    return found;
+  };
+  std::size_t nGapStart = 0;
+  const CGapScan gap = gapBefore(nPos, nGapStart);
+  if (nGapStart == nCheck_) {
+    // No word since the checkpoint: its gap goes on.
+    memory_.nGap |= gap.nFlags;
+    memory_.nGapCount =
+        std::min<std::size_t>(memory_.nGapCount + gap.nCount, 8);
+    if (gap.nCount > 0) memory_.cGapLast = gap.cLast;
+    memory_.bLabelStart = gap.bLabel && (gap.bNewline || memory_.bLabelStart);
+    memory_.bLineHasWord = memory_.bLineHasWord && !gap.bNewline;
+  } else {
+    // The last word, the gap before it, and the word before that, which
+    // is the checkpoint's last when no word lies between.
+    const std::size_t nWordStart = RunStart(nGapStart, true);
+    std::size_t nBeforeStart = 0;
+    memory_.nPrevGap = gapBefore(nWordStart, nBeforeStart).nFlags;
+    if (nBeforeStart == nCheck_) {
+      memory_.nPrevGap |= memory_.nGap;
+      memory_.history[1] = memory_.history[0];
+    } else {
+      const std::size_t nStart2 = RunStart(nBeforeStart, true);
+      memory_.history[1] =
+          CWord::Of(text.substr(nStart2, nBeforeStart - nStart2), false);
+    }
+    memory_.history[0] =
+        CWord::Of(text.substr(nWordStart, nGapStart - nWordStart), false);
+    memory_.nGap = gap.nFlags;
+    memory_.nGapCount = std::min<std::size_t>(gap.nCount, 8);
+    memory_.cGapLast = gap.cLast;
+    memory_.bLabelStart = gap.bNewline && gap.bLabel;
+    memory_.bLineHasWord = !gap.bNewline;
+  }
+  nCheck_ = nPos;
+}
+
+void CTextNumerals::NoteGapStop(std::size_t nPos) {
+  switch (buf_[nPos]) {
+    case '\n':
+      // The line is still at hand when its capitals were not judged.
+      if (!bCapsKnown_)
+        cLineLabel_ = LineLabel(
+            std::string_view(buf_).substr(nLineStart_, nPos - nLineStart_));
+      if (cLineLabel_ != 0) memory_.cLastEnumerator = cLineLabel_;
+      cLineLabel_ = 0;
+      nLineStart_ = nPos + 1;
+      bCapsKnown_ = false;
+      bCodeLine_ = false;
+      break;
+    case '(':
+      // A bracket glued to the word before it, as in a call.
+      if (WordBefore(nPos)) bCodeLine_ = true;
+      break;
+    case ')':
+      // A single-byte word in brackets, "(h)", as TakeWord notes it.
+      if (nPos > nCheck_ && ByteClass(buf_[nPos - 1]) >= kByteWord &&
+          (nPos - 1 > nCheck_ ? buf_[nPos - 2] == '('
+                              : memory_.cGapLast == '('))
+        memory_.cLastEnumerator = ToLower(buf_[nPos - 1]);
+      break;
+    default:
+      // An assignment, a block, a variable. (Not < @ |, which chat logs
+      // and signatures have.)
+      bCodeLine_ = true;
+  }
+}
+
+bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
+                            bool bCandidate, CTextSink& sink) {
+  const std::string_view text(buf_);
+  if (nPos - nStart > kMaxWord) {
+    if (!bOpen) return true;
+    // It goes on past the bytes at hand: remembered now, passed on as it
+    // comes.
+    CatchUp(nStart);
+    memory_.Remember(text.substr(nStart, kMaxWord), false);
+    bInLongWord_ = true;
+    nCheck_ = nPos;
+    return false;
+  }
+  if (!bOpen && !bCandidate) return true;
+  // A candidate waits for its look-ahead: kLookAhead bytes, or the line's
+  // end, or the text's; and for its line's capitals to be judged.
+  if (bOpen ||
+      (!bFinal_ && text.size() - nPos < kLookAhead &&
+       text.find('\n', nPos) == std::string_view::npos) ||
+      (eDirection_ == TextDirection::kToNumber && !bCapsKnown_ &&
+       !DecideCaps())) {
+    nPos = nStart;
+    return false;
+  }
+  CatchUp(nStart);
+  TakeWord(nStart, nPos, sink);
+  nCheck_ = nPos;
+  return true;
+}
+
+void CTextNumerals::Process(CTextSink& sink) {
+  const std::string_view text(buf_);
+  // The NUL after the last byte stops the scan's runs.
+  const auto* pByte = reinterpret_cast<const unsigned char*>(buf_.c_str());
+  const bool bToNumber = eDirection_ == TextDirection::kToNumber;
+  in_text::CScan scan(bToNumber);
+  std::size_t i = nScan_;
+  for (;;) {
+    if (bInLongWord_) {
+      bool bOpen = false;
+      i = in_text::WordRunEnd(text, i, bFinal_, bOpen);
+      if (bOpen) break;
+      // Nothing changed since its start was remembered.
+      bInLongWord_ = false;
+      nCheck_ = i;
+    }
+    const in_text::ScanStop eStop = scan.Next(pByte, i, text.size());
+    if (eStop == in_text::ScanStop::kNote) {
+      NoteGapStop(i);
+      ++i;
+      scan.EnterGap();
+      continue;
+    }
+    if (eStop == in_text::ScanStop::kNul && i < text.size()) {
+      ++i;  // a NUL of the text, in a gap
+      scan.EnterGap();
+      continue;
+    }
+    bool bCut = false;  // a character cut short ends the bytes at hand
+    if (eStop == in_text::ScanStop::kHigh) {
+      CChar c = CharAt(text, i);
+      if (c.nSize == 0 && bFinal_) c = {0, 1, true};
+      bCut = c.nSize == 0;
+      if (!bCut && c.bWord) {
+        if (scan.InGap() && bToNumber && IsNumberFormsLetter(c.cCode)) {
+          bool bOpen = false;
+          std::size_t nEnd = in_text::WordRunEnd(text, i, bFinal_, bOpen);
+          const bool bGoOn = EndWord(i, nEnd, bOpen, true, sink);
+          i = nEnd;
+          if (!bGoOn) break;
+          continue;
+        }
+        scan.EnterWord();
+        i += c.nSize;
+        continue;
+      }
+      if (!bCut && !scan.InCandidate()) {
+        scan.EnterGap();
+        i += c.nSize;
+        continue;
+      }
+    }
+    // A word ends here, or the bytes at hand end.
+    if (scan.InGap()) break;
+    const bool bOpen = bCut || (i == text.size() && !bFinal_);
+    const bool bGoOn =
+        EndWord(RunStart(i, true), i, bOpen, scan.InCandidate(), sink);
+    scan.EnterGap();
+    if (!bGoOn || i == text.size()) break;
+  }
+  nScan_ = i;
+  if (!bInLongWord_) CatchUp(nScan_);
+  EmitUpTo(nScan_, sink);
+  // Keep only what is not yet decided, and a line's start while its
+  // capitals cannot be judged.
+  if (!bCapsKnown_) static_cast<void>(DecideCaps());
+  const std::size_t nKeep =
+      bCapsKnown_ ? nScan_ : std::min(nScan_, nLineStart_);
+  buf_.erase(0, nKeep);
+  nScan_ -= nKeep;
+  nEmit_ -= nKeep;
+  nCheck_ -= nKeep;
+  nLineStart_ -= std::min(nLineStart_, nKeep);
+}
+
+void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
+                             CTextSink& sink) {
+  const std::string_view word =
+      std::string_view(buf_).substr(nStart, nEnd - nStart);
+  const in_text::CLineState line{bCaps_, bCodeLine_};
+  bool bCandidate = false;
+  in_text::CRuling ruling;
+  std::size_t nReplaced = word.size();
+  // A numeral of 1 to 3999 in the Number Forms letters, 3 bytes each.
+  char cText[64];
+  std::to_chars_result written{std::begin(cText), std::errc{}};
+  if (eDirection_ == TextDirection::kToNumber) {
+    in_text::CNumeralWord numeral;
+    bCandidate = in_text::ReadNumeralWord(word, bCaps_, numeral);
+    if (bCandidate) {
+      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
+      ruling = in_text::DecideToNumber(
+          in_text::NumeralContext(word, numeral, memory_, line, ahead));
+      nReplaced = numeral.letters.size();
+      if (ruling.bConverts)
+        written =
+            std::to_chars(std::begin(cText), std::end(cText), numeral.nValue);
+    }
+  } else {
+    const std::int32_t nValue = in_text::RomanableInteger(word);
+    bCandidate = nValue != 0;
+    if (bCandidate) {
+      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
+      ruling = in_text::DecideToRoman(
+          in_text::IntegerContext(word, nValue, memory_, line, ahead));
+      if (ruling.bConverts)
+        written = numeral::WriteNumeral(std::begin(cText), std::end(cText),
+                                        nValue, notation_);
+    }
+  }
+  const bool bConvert = ruling.bConverts && written.ec == std::errc{};
+  const std::string_view replacement(
+      cText, bConvert ? static_cast<std::size_t>(written.ptr - cText) : 0);
+  // The single letter in brackets of a list, for the "(i)" after "(h)".
+  if (word.size() == 1 && memory_.cGapLast == '(' && nEnd < buf_.size() &&
+      buf_[nEnd] == ')')
+    memory_.cLastEnumerator = ToLower(word[0]);
+  if (bCandidate && sink.TakesRulings()) {
+    EmitUpTo(nStart, sink);
+    sink.Ruled(word, replacement, *ruling.pRule);
+  }
+  if (bConvert) {
+    EmitUpTo(nStart, sink);
+    sink.Converted(word.substr(0, nReplaced), replacement);
+    nEmit_ = nStart + nReplaced;
+  }
+  memory_.Remember(word, bConvert);
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+#include "cli/in_text/trace.h"
+
+#include "cli/messages.h"
+
+namespace cli::in_text {
+
+void CTracePosition::Pass(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (c == cLineEnd_ && bCountEnds_) {
+      EndLine();
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      // A character starts at every byte but a continuation byte.
+      ++nColumn_;
+    }
+  }
+}
+
+void CTracePosition::EndLine() {
+  ++nLine_;
+  nColumn_ = 1;
+}
+
+std::string TraceLine(const CTracePosition& position, std::string_view word,
+                      std::string_view replacement, const CRule& rule,
+                      char cLineEnd) {
+  std::string line = std::to_string(position.Line());
+  line += ':';
+  line += std::to_string(position.Column());
+  line += ": ";
+  line += Quote(word);
+  if (replacement.empty()) {
+    line += " kept [";
+  } else {
+    line += " -> ";
+    line += Escape(replacement);
+    line += " [";
+  }
+  line += rule.name;
+  line += ']';
+  line += cLineEnd;
+  return line;
+}
+
+}  // namespace cli::in_text

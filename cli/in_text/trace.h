@@ -1,0 +1,54 @@
+// The trace of the detector, `numeral --in-text --explain`: instead of the
+// text, one line for each candidate,
+//     LINE:COLUMN: WORD -> VALUE [RULE]    a converted word
+//     LINE:COLUMN: WORD kept [RULE]        a word left as it is
+// LINE counts from 1 (the lines of standard input, or the arguments),
+// COLUMN counts characters from 1, WORD is quoted as messages quote a
+// token (cli/messages.h), and RULE is the name of the rule that decided
+// (in_text/rules.h), kNoRule's when none did.
+//
+// CTracePosition follows the bytes of the text as they pass, so that a
+// candidate's line and column are known when it is ruled on.
+#ifndef CLI_IN_TEXT_TRACE_H
+#define CLI_IN_TEXT_TRACE_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/in_text/rules.h"
+
+namespace cli::in_text {
+
+class CTracePosition {
+ public:
+  // Lines end at each `cLineEnd` byte that passes.
+  explicit CTracePosition(char cLineEnd) : cLineEnd_(cLineEnd) {}
+
+  // `bytes` of the text have passed.
+  void Pass(std::string_view bytes);
+  // A line has ended that no byte ends (an argument's).
+  void EndLine();
+  // Whether Pass() ends a line at each `cLineEnd`; an argument's line
+  // ends only where EndLine() says, whatever bytes it holds.
+  void CountLineEnds(bool bCount) { bCountEnds_ = bCount; }
+
+  [[nodiscard]] std::uint64_t Line() const { return nLine_; }
+  [[nodiscard]] std::uint64_t Column() const { return nColumn_; }
+
+ private:
+  char cLineEnd_;
+  bool bCountEnds_ = true;
+  std::uint64_t nLine_ = 1;
+  std::uint64_t nColumn_ = 1;
+};
+
+// The trace's line for `word` at `position`, with its end `cLineEnd`.
+[[nodiscard]] std::string TraceLine(const CTracePosition& position,
+                                    std::string_view word,
+                                    std::string_view replacement,
+                                    const CRule& rule, char cLineEnd);
+
+}  // namespace cli::in_text
+
+#endif  // CLI_IN_TEXT_TRACE_H

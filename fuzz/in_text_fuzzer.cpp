@@ -1,0 +1,121 @@
+// The in-text detector over any text: fed whole and fed in random pieces
+// it writes the same, every byte outside a conversion comes out as it went
+// in, each conversion is a numeral (or an integer) and its value, and the
+// trace rules on each conversion where it happens, with the same
+// replacement. The first byte chooses the direction and seeds the pieces.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/in_text/numeral_word.h"
+#include "cli/in_text/text_numerals.h"
+#include "fuzz/fuzz_check.h"
+#include "numeral/notation.h"
+
+namespace {
+
+// The text as it went in and as it came out, and each conversion: where
+// it was in the text, and what replaced what. With rulings, the trace's
+// converted words, where they were ruled on.
+class CRecordingSink final : public cli::CTextSink {
+ public:
+  struct CConversion {
+    std::size_t nAt = 0;
+    std::string original;
+    std::string replacement;
+  };
+  explicit CRecordingSink(bool bRulings) : bRulings_(bRulings) {}
+
+  void Write(std::string_view bytes) override {
+    restored.append(bytes);
+    output.append(bytes);
+  }
+  void Converted(std::string_view original,
+                 std::string_view replacement) override {
+    conversions.push_back(
+        {restored.size(), std::string(original), std::string(replacement)});
+    restored.append(original);
+    output.append(replacement);
+  }
+  [[nodiscard]] bool TakesRulings() const override { return bRulings_; }
+  void Ruled(std::string_view word, std::string_view replacement,
+             const cli::in_text::CRule& rule) override {
+    FuzzCheck(!rule.name.empty(), "a ruling names its rule");
+    if (!replacement.empty())
+      ruled.push_back(
+          {restored.size(), std::string(word), std::string(replacement)});
+  }
+
+  std::string restored;
+  std::string output;
+  std::vector<CConversion> conversions;
+  std::vector<CConversion> ruled;
+
+ private:
+  bool bRulings_;
+};
+
+void CheckConversion(const CRecordingSink::CConversion& conversion,
+                     cli::TextDirection eDirection) {
+  if (eDirection == cli::TextDirection::kToNumber) {
+    cli::in_text::CNumeralWord numeral;
+    FuzzCheck(
+        cli::in_text::ReadNumeralWord(conversion.original, true, numeral) &&
+            std::to_string(numeral.nValue) == conversion.replacement,
+        "a numeral becomes its value");
+  } else {
+    const std::int32_t nValue =
+        cli::in_text::RomanableInteger(conversion.original);
+    const numeral::CReading reading =
+        numeral::ReadNumeral(conversion.replacement);
+    FuzzCheck(nValue != 0 && reading.Ok() && reading.nValue == nValue,
+              "an integer becomes its numeral");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size == 0) return 0;
+  const auto eDirection = (data[0] & 1) != 0 ? cli::TextDirection::kToRoman
+                                             : cli::TextDirection::kToNumber;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1),
+                              size - 1);
+
+  cli::CTextNumerals whole(eDirection);
+  CRecordingSink wholeSink(false);
+  whole.Feed(text, wholeSink);
+  whole.Finish(wholeSink);
+  FuzzCheck(wholeSink.restored == text, "bytes outside conversions unchanged");
+  for (const CRecordingSink::CConversion& conversion : wholeSink.conversions)
+    CheckConversion(conversion, eDirection);
+
+  // In pieces of 1 to 128 bytes, from a generator the first byte seeds,
+  // with the trace taken.
+  cli::CTextNumerals pieces(eDirection);
+  CRecordingSink piecesSink(true);
+  std::uint32_t nState = data[0] | 0x100u;
+  for (std::size_t i = 0; i < text.size();) {
+    nState = nState * 1664525u + 1013904223u;
+    const std::size_t n = 1 + (nState >> 24) % 128;
+    pieces.Feed(text.substr(i, n), piecesSink);
+    i += n;
+  }
+  pieces.Finish(piecesSink);
+  FuzzCheck(piecesSink.output == wholeSink.output, "pieces write the same");
+  FuzzCheck(piecesSink.ruled.size() == piecesSink.conversions.size(),
+            "the trace names every conversion");
+  for (std::size_t i = 0; i < piecesSink.ruled.size(); ++i) {
+    const CRecordingSink::CConversion& ruled = piecesSink.ruled[i];
+    const CRecordingSink::CConversion& done = piecesSink.conversions[i];
+    FuzzCheck(
+        ruled.nAt == done.nAt &&
+            std::string_view(ruled.original).substr(0, done.original.size()) ==
+                done.original &&
+            ruled.replacement == done.replacement,
+        "the trace agrees with the output");
+  }
+  return 0;
+}

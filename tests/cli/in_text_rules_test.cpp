@@ -1,0 +1,198 @@
+// Each rule of the in-text detector alone, through its trace: a line, the
+// candidate in it, and the rule that must decide it, converted or kept.
+// Beside them the tables themselves: every rule named once, listed in the
+// manual page in table order, and the word list that the generator wrote,
+// checked against the library's numerals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/in_text/lexicons.h"
+#include "cli/in_text/numeral_words.h"
+#include "cli/in_text/rules.h"
+#include "cli/in_text/text_numerals.h"
+#include "numeral/notation.h"
+
+namespace {
+
+// What the detector ruled on each candidate, as the trace has it.
+class CRulingSink final : public cli::CTextSink {
+ public:
+  struct CRuled {
+    std::string word;
+    // cppcheck-suppress unusedStructMember ; compared in ExpectRulings
+    std::string replacement;
+    // cppcheck-suppress unusedStructMember ; compared in ExpectRulings
+    std::string rule;
+  };
+  void Write(std::string_view /*bytes*/) override {}
+  [[nodiscard]] bool TakesRulings() const override { return true; }
+  void Ruled(std::string_view word, std::string_view replacement,
+             const cli::in_text::CRule& rule) override {
+    rulings.push_back(
+        {std::string(word), std::string(replacement), std::string(rule.name)});
+  }
+  std::vector<CRuled> rulings;
+};
+
+struct CRuleCase {
+  const char* szLine;
+  const char* szWord;         // the candidate the row is about
+  const char* szRule;         // the rule that must decide it
+  const char* szReplacement;  // what it becomes, "" when kept
+};
+
+void ExpectRulings(cli::TextDirection eDirection,
+                   std::initializer_list<CRuleCase> cases) {
+  for (const CRuleCase& row : cases) {
+    SCOPED_TRACE(row.szLine);
+    cli::CTextNumerals numerals(eDirection);
+    CRulingSink sink;
+    numerals.Feed(row.szLine, sink);
+    numerals.Finish(sink);
+    const auto it = std::find_if(
+        sink.rulings.begin(), sink.rulings.end(),
+        [&row](const CRulingSink::CRuled& r) { return r.word == row.szWord; });
+    ASSERT_NE(it, sink.rulings.end()) << row.szWord << " is no candidate";
+    EXPECT_EQ(it->rule, row.szRule);
+    EXPECT_EQ(it->replacement, row.szReplacement);
+  }
+}
+
+TEST(InTextRules, EachRuleDecidesItsLineToNumbers) {
+  ExpectRulings(cli::TextDirection::kToNumber,
+                {
+                    {"on 12.IV.1999 it rained", "IV", "date-month", "4"},
+                    {"I'm here", "I", "glued-apostrophe", ""},
+                    {"X.Org runs", "X", "glued-after", ""},
+                    {"CD-ROM drive", "CD", "hyphen-compound", ""},
+                    {"vi(1) opens", "vi", "code-after", ""},
+                    {"I'm here", "m", "after-apostrophe", ""},
+                    {"pages XIV-XV", "XV", "hyphen-range", "15"},
+                    {"T-X unit", "X", "hyphen-range", ""},
+                    {"foo.IV bar", "IV", "glued-before", ""},
+                    {"see -I now", "I", "code-before", ""},
+                    {"x = $IV", "IV", "code-before", ""},
+                    {"int MMXX ok", "MMXX", "code-name", ""},
+                    {"MMXX = 5", "MMXX", "code-name", ""},
+                    {"the \u216B hours", "\u216B", "number-forms", "12"},
+                    {"cd", "cd", "alone-word", ""},
+                    {"XIV", "XIV", "line-alone", "14"},
+                    {"iv. the fourth", "iv", "line-label", "4"},
+                    {"see (iv) here", "iv", "enumerator", "4"},
+                    {"Chapter XIV", "XIV", "section-word", "14"},
+                    {"see pp. xiv", "xiv", "page-word", "14"},
+                    {"Louis XIV ruled", "XIV", "regnal-name", "14"},
+                    {"Elizabeth I\u00A0of England", "I", "regnal-name", "1"},
+                    {"Charles I's head", "I", "regnal-name", "1"},
+                    {"Fantasy VII game", "VII", "capitalised-word", "7"},
+                    {"Parts II and III", "III", "joined", "3"},
+                    {"I, II, III", "I", "list-start", "1"},
+                    {"the XIVth century", "XIVth", "ordinal-ending", "14"},
+                    {"in MCMXCIX ok", "MCMXCIX", "year-letters", "1999"},
+                    {"see XLII ok", "XLII", "upper-letters", "42"},
+                    {"in I Kings", "I", "numbered-book", "1"},
+                    {"the IV Corps", "IV", "counted-word", "4"},
+                    {"just mix it", "mix", "no-rule", ""},
+                    {"told Mary I would", "I", "no-rule", ""},
+                    {"Louis X. Smith", "X", "no-rule", ""},
+                });
+}
+
+TEST(InTextRules, EachRuleDecidesItsLineToRoman) {
+  ExpectRulings(cli::TextDirection::kToRoman,
+                {
+                    {"14 here", "14", "no-word-before", ""},
+                    {"John 3:16 says", "3", "verse-or-subsection", ""},
+                    {"Book 555-1234", "555", "verse-or-subsection", ""},
+                    {"Chapters 14-15", "15", "joined", "XV"},
+                    {"Chapter 14 and 500", "500", "joined", ""},
+                    {"Chapter 14", "14", "section-word", "XIV"},
+                    {"Louis 14, king", "14", "regnal-name", "XIV"},
+                    {"King Louis 14 ruled", "14", "regnal-name", "XIV"},
+                    {"Charles 1's head", "1", "regnal-name", "I"},
+                    {"Louis 14 ruled", "14", "no-rule", ""},
+                    {"Chapter 3, 12 people", "12", "no-rule", ""},
+                });
+}
+
+// The manual page's list of the rules: each table's names, in its order.
+std::vector<std::string> ManualRuleNames(std::string_view section) {
+  std::ifstream page(ROMAN_MANUAL_PAGE);
+  std::stringstream text;
+  text << page.rdbuf();
+  const std::string all = text.str();
+  const std::size_t nStart = all.find(section);
+  const std::size_t nEnd = all.find(".\\\" end of rules", nStart);
+  std::vector<std::string> names;
+  std::istringstream lines(all.substr(nStart, nEnd - nStart));
+  for (std::string line; std::getline(lines, line);) {
+    // .TP then ".B name" then the kind and what it does.
+    if (line.rfind(".B ", 0) != 0) continue;
+    std::string name = line.substr(3);
+    for (std::size_t i = name.find("\\-"); i != std::string::npos;
+         i = name.find("\\-", i))
+      name.erase(i, 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
+void ExpectListed(std::span<const cli::in_text::CRule> rules,
+                  std::string_view section) {
+  std::vector<std::string> names;
+  std::set<std::string_view> unique;
+  for (const cli::in_text::CRule& rule : rules) {
+    names.emplace_back(rule.name);
+    EXPECT_TRUE(unique.insert(rule.name).second) << rule.name;
+  }
+  names.emplace_back(cli::in_text::kNoRule.name);
+  EXPECT_EQ(ManualRuleNames(section), names);
+}
+
+TEST(InTextRules, TheManualPageListsEachTableInOrder) {
+  ExpectListed(cli::in_text::ToNumberRules(), ".\\\" rules to numbers");
+  ExpectListed(cli::in_text::ToRomanRules(), ".\\\" rules to roman");
+}
+
+// Every word of the generated list is a standard numeral as the library
+// writes it, or one with an ordinal ending that fits its value: the
+// generator's own numerals agree with the library's.
+TEST(InTextRules, TheWordListHoldsOnlyTheLibrarysNumerals) {
+  const auto check = [](std::string_view word, numeral::LetterCase eCase) {
+    SCOPED_TRACE(word);
+    const numeral::CNotation notation{numeral::Letters::kAscii, eCase,
+                                      numeral::LargeValues::kRepeatedM,
+                                      numeral::Form::kSubtractive};
+    bool bFound = false;
+    for (std::size_t n = word.size(); n > 0 && !bFound; --n) {
+      const std::string_view letters = word.substr(0, n);
+      const numeral::CReading reading = numeral::ReadNumeral(letters);
+      if (!reading.Ok()) continue;
+      char cText[64];
+      const auto written = numeral::WriteNumeral(
+          std::begin(cText), std::end(cText), reading.nValue, notation);
+      std::string ending(word.substr(n));
+      std::transform(ending.begin(), ending.end(), ending.begin(),
+                     cli::in_text::ToLower);
+      bFound =
+          std::string_view(cText, written.ptr) == letters &&
+          (ending.empty() || cli::in_text::EndingFits(ending, reading.nValue) ||
+           cli::in_text::IsEnding(ending));
+    }
+    EXPECT_TRUE(bFound);
+  };
+  for (const std::string_view word : cli::text_words::kLower)
+    check(word, numeral::LetterCase::kLower);
+  for (const std::string_view word : cli::text_words::kUpper)
+    check(word, numeral::LetterCase::kUpper);
+}
+
+}  // namespace
