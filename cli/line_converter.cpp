@@ -43,11 +43,13 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       bAllFields_(line.fields.All()),
       delimiter_(line.delimiter),
       bPlain_(line.fields.All() && line.delimiter.empty() && !line.bExplain),
+      bNameField_(!line.fields.All() || !line.delimiter.empty()),
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
       output_(output),
-      out_(out) {
+      out_(out),
+      nLine_(line.nHeaderLines + 1) {
   StartLine();
 }
 
@@ -106,17 +108,25 @@ bool CLineConverter::WriteMessages() {
 }
 
 bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
-                            std::string error) {
+                            std::string_view error) {
   bAnyRefused_ = true;
-  if (eInvalid_ == Invalid::kAbort) {
+  const CRefusalCost cost = RefusalCost(eInvalid_);
+  if (cost.bMessage) {
+    // Where the word stands, as sort -c names a line: "-:37: ", and its
+    // field where fields are chosen or split at a delimiter.
+    std::string message(texts::kStandardInput);
+    message.append(std::to_string(nLine_)).append(": ");
+    if (bNameField_)
+      message.append(texts::kField).append(std::to_string(nField_)).append(": ");
+    message.append(error);
+    nMessageBytes_ += message.size();
+    messages_.push_back(std::move(message));
+  }
+  if (cost.bStop) {
     CopyTo(pWord);
-    messages_.push_back(std::move(error));
     WriteMessages();
     return false;
   }
-  if (eInvalid_ == Invalid::kIgnore) return true;
-  nMessageBytes_ += error.size();
-  messages_.push_back(std::move(error));
   // A word refused, and then a line without end: the messages go out
   // after the text that they follow, a few kilobytes at a time.
   return nMessageBytes_ < kMaxMessageBytes ||
@@ -126,14 +136,14 @@ bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
 bool CLineConverter::Word(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   return WriteAnswerAfter(p, pEnd, word);
 }
 
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   // The usual word: nothing before it is left to copy, and one byte
   // follows it, which takes the place of the answer's line end and is
   // copied with it. Otherwise what comes before the word, and the answer,
@@ -230,6 +240,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
         ++p;
+        ++nLine_;
         if constexpr (kPlain) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
@@ -302,12 +313,12 @@ bool CLineConverter::Header(std::string_view text) {
 bool CLineConverter::Value(std::string_view value) {
   if (!Convert(value, conversion_, answer_, error_)) {
     bAnyRefused_ = true;
-    if (eInvalid_ == Invalid::kAbort) {
-      messages_.push_back(std::move(error_));
+    const CRefusalCost cost = RefusalCost(eInvalid_);
+    if (cost.bMessage) messages_.push_back(std::move(error_));
+    if (cost.bStop) {
       WriteMessages();
       return false;
     }
-    if (eInvalid_ != Invalid::kIgnore) messages_.push_back(std::move(error_));
     if (!bExplain_ && (!WriteText(output_, value) ||
                        !WriteText(output_, std::string_view(&cTerminator_, 1))))
       return false;

@@ -94,10 +94,11 @@ class CLineConverter {
   // Word() once the word has converted: the block, or the answer after
   // what comes before the word.
   bool WriteAnswerAfter(const char* p, const char* pEnd, std::string_view word);
-  // Counts a refusal whose message is `error`; the word stays where it
-  // was, to be written back from pCopy_. False to stop: abort, after the
-  // text before `pWord`, or the output failed.
-  bool Refuse(const char* pWord, const char* pWordEnd, std::string error);
+  // Counts a refusal of the word [pWord, pWordEnd) of line nLine_, whose
+  // message is `error`, as RefusalCost() says; the word stays where it was,
+  // to be written back from pCopy_. False to stop: abort, after the text
+  // before `pWord`, or the output failed.
+  bool Refuse(const char* pWord, const char* pWordEnd, std::string_view error);
   // Writes back [pCopy_, pEnd) unless explaining, and moves pCopy_ there.
   bool CopyTo(const char* pEnd);
   // Writes out the output and then the messages held; false on failure.
@@ -113,12 +114,14 @@ class CLineConverter {
   bool bAllFields_;
   std::string delimiter_;
   bool bPlain_;  // every field, fields are words, no --explain
+  bool bNameField_;  // a message names the field: --field or -d
   char cTerminator_;
   CStopSet stops_;
   std::size_t nMaxWord_;
   io::CFdOutputBuffer& output_;
   std::ostream& out_;
 
+  std::uint64_t nLine_;          // the line being read, from 1, headers counted
   std::uint64_t nField_ = 0;     // the field of the last word, or of the text
   bool bChosen_ = false;         // with a delimiter: the field is converted
   bool bInWord_ = false;         // a word copied as it comes goes on

@@ -110,6 +110,7 @@ inline constexpr std::string_view kLargeValuesCombined =
     "--vinculum and --apostrophus cannot be combined";
 inline constexpr std::string_view kRequiresArgument = " requires an argument";
 inline constexpr std::string_view kInvalidArgument = "invalid argument ";
+inline constexpr std::string_view kAmbiguousArgument = "ambiguous argument ";
 inline constexpr std::string_view kFor = " for ";
 inline constexpr std::string_view kValidArguments = "; valid arguments are";
 inline constexpr std::string_view kDelimiterNotOneCharacter =
@@ -147,6 +148,11 @@ inline constexpr std::string_view kFormsCombined =
     "--concise and --additive cannot be combined";
 inline constexpr std::string_view kConciseTakesForm =
     "option '--concise' takes a form from 0 to 4, not ";
+
+// Where a refused word of standard input stands, before its message:
+// "-:37: ", and "field 2: " with --field or -d.
+inline constexpr std::string_view kStandardInput = "-:";
+inline constexpr std::string_view kField = "field ";
 
 // Why a word was refused; all but the first follow the quoted word.
 inline constexpr std::string_view kEmptyWord =
