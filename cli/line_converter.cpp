@@ -18,6 +18,9 @@ namespace {
 // Messages held back for the end of a line, at most: a line of a
 // gigabyte of refused words keeps memory bounded too.
 constexpr std::size_t kMaxMessageBytes = 4096;
+// An explanation held before it is written, about: the block of a long
+// word goes out in pieces.
+constexpr std::size_t kSpillBytes = 64 * 1024;
 
 // The separators, the line end and the delimiter's first byte.
 CStopSet StopsOf(const CCommandLine& line) {
@@ -176,10 +179,7 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
 bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
                                       std::string_view word) {
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(word, conversion_, answer_, block_);
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    return static_cast<bool>(out_);
+    return Explain(word);
   }
   const auto nBefore = static_cast<std::size_t>(p - pCopy_);
   if (char* const pRoom = output_.Room(
@@ -197,6 +197,18 @@ bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
   text.resize(static_cast<std::size_t>(pText - 1 - text.data()));
   pCopy_ = pEnd;
   return WriteText(output_, text);
+}
+
+bool CLineConverter::Explain(std::string_view word) {
+  block_.clear();
+  const auto Spill = [this](std::string& block) {
+    if (block.size() < kSpillBytes) return;
+    out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
+  };
+  AppendExplanation(word, conversion_, answer_, block_, cTerminator_, Spill);
+  out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+  return static_cast<bool>(out_);
 }
 
 bool CLineConverter::EndLine(const char* pAfter) {
@@ -325,9 +337,7 @@ bool CLineConverter::Value(std::string_view value) {
     return WriteMessages();
   }
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(value, conversion_, answer_, block_);
-    return WriteText(output_, block_);
+    return Explain(value);
   }
   std::string text(AnswerRoom(answer_, conversion_.notation), '\0');
   char* const pText = WriteAnswer(answer_, conversion_.notation, text.data());

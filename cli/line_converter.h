@@ -99,6 +99,9 @@ class CLineConverter {
   // to be written back from pCopy_. False to stop: abort, after the text
   // before `pWord`, or the output failed.
   bool Refuse(const char* pWord, const char* pWordEnd, std::string_view error);
+  // Writes the block of `word`, converted to answer_; false when the
+  // output failed.
+  bool Explain(std::string_view word);
   // Writes back [pCopy_, pEnd) unless explaining, and moves pCopy_ there.
   bool CopyTo(const char* pEnd);
   // Writes out the output and then the messages held; false on failure.

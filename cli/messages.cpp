@@ -184,9 +184,34 @@ std::string ShownNumeral(std::int32_t nValue,
   return shown;
 }
 
+std::string FormName(numeral::Form eForm) {
+  switch (eForm) {
+    case numeral::Form::kSubtractive: return std::string(texts::kStandard);
+    case numeral::Form::kAdditive: return std::string(texts::kAdditive);
+    default: break;
+  }
+  const int nForm = static_cast<int>(eForm) -
+                    static_cast<int>(numeral::Form::kConcise1) + 1;
+  return std::string(texts::kFormNumber) + std::to_string(nForm);
+}
+
 std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
                                const numeral::CNotation& notation) {
-  std::string error = Refusal(token, texts::kNotStandard);
+  // "a standard numeral", "an additive numeral", "a numeral of form 4".
+  std::string error = Refusal(token, texts::kIsNot);
+  switch (notation.eForm) {
+    case numeral::Form::kSubtractive:
+      error.append(texts::kAStandard).append(texts::kNumeralOf);
+      break;
+    case numeral::Form::kAdditive:
+      error.append(texts::kAnAdditive).append(texts::kNumeralOf);
+      break;
+    default:
+      error.append(texts::kNumeralOfForm)
+          .append(FormName(notation.eForm))
+          .append("; ");
+      break;
+  }
   error += std::to_string(nValue);
   if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
   return error.append(texts::kIs).append(ShownNumeral(nValue, notation));

@@ -43,7 +43,11 @@ inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
 [[nodiscard]] std::string ShownNumeral(std::int32_t nValue,
                                        const numeral::CNotation& notation);
 
-// Why a strict reading refused `token`, which reads as `nValue`: the
+// The name of a form in a message: "standard", "additive", "form 4".
+[[nodiscard]] std::string FormName(numeral::Form eForm);
+
+// Why a strict reading refused `token`, which reads as `nValue`: that it
+// is not a numeral of the form of `notation`, which it names, and the
 // numeral for the value in `notation` as ShownNumeral() shows it, which
 // --explain names too; or that the value has none.
 [[nodiscard]] std::string NotStandardMessage(

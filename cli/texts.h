@@ -174,7 +174,9 @@ inline constexpr std::string_view kBarAlone =
 inline constexpr std::string_view kZeroOnlyAlone = " stands for 0 only alone";
 inline constexpr std::string_view kNotNumeralCharacter =
     " is not a numeral character";
-inline constexpr std::string_view kNotStandard = " is not a standard numeral; ";
+inline constexpr std::string_view kIsNot = " is not ";
+inline constexpr std::string_view kNumeralOf = " numeral; ";
+inline constexpr std::string_view kNumeralOfForm = "a numeral of ";
 inline constexpr std::string_view kHasNone = " has none";
 inline constexpr std::string_view kIs = " is ";
 
@@ -236,10 +238,37 @@ inline constexpr std::string_view kEachOneBefore = "; each ";
 inline constexpr std::string_view kBeforeItEquals = " before it equals ";
 inline constexpr std::string_view kSoItIs = ", so it is ";
 inline constexpr std::string_view kToo = " too";
+// A numeral's verdict, the first line of its block: "standard: written as
+// numeral writes 1999", or "not standard: " and the first rule of the
+// form that it breaks, "a letter is subtracted only once"; each line fits
+// 80 columns.
+inline constexpr std::string_view kStandard = "standard";
+inline constexpr std::string_view kAStandard = "a standard";
+inline constexpr std::string_view kAdditive = "additive";
+inline constexpr std::string_view kAnAdditive = "an additive";
+inline constexpr std::string_view kFormNumber = "form ";
+inline constexpr std::string_view kWrittenAs = ": written as numeral writes ";
+inline constexpr std::string_view kNot = "not ";
+inline constexpr std::string_view kRuleAdditive =
+    "the additive form subtracts no letter";
+inline constexpr std::string_view kRuleSubtractOnce =
+    "a letter is subtracted only once";
+inline constexpr std::string_view kRuleSubtractOnly =
+    "only I, X and C are subtracted, never V, L or D";
+inline constexpr std::string_view kRuleNextTwo =
+    "I goes before V and X only, X before L and C, C before D and M";
+inline constexpr std::string_view kRuleThreeTimes =
+    "I, X and C stand at most three times in a row";
+inline constexpr std::string_view kRuleFourTimes =
+    "I, X and C stand at most four times in a row";
+inline constexpr std::string_view kRuleFiveOnce = "V, L and D stand only once";
+inline constexpr std::string_view kRulePlaces =
+    "each place is written once, from the largest down";
+inline constexpr std::string_view kRuleLetters =
+    "its letters mix cases or notations";
 // The standard numeral for a reading's value, or that it has none
 // (kNoNumeral).
-inline constexpr std::string_view kStandardNumeralFor =
-    "the standard numeral for ";
+inline constexpr std::string_view kNumeralFor = " numeral for ";
 
 }  // namespace cli::texts
 
