@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/integer.h"
 #include "cli/messages.h"
 #include "cli/prefix_match.h"
 #include "cli/texts.h"
@@ -104,6 +105,9 @@ struct CParse {
   bool bFieldsSplit = false;
   bool bInvalid = false;
   bool bNotation = false;
+  // The word of digits after --header, which --header does not take: the
+  // usage error points at --header=N.
+  std::string_view headerDigits;
 };
 
 // Applies the option's argument; false, with `error` set, when it is not
@@ -165,16 +169,22 @@ bool ApplyArgument(Option eOption, std::string_view name,
   }
 }
 
-void Apply(Option eOption, CParse& parse) {
-  numeral::CNotation& notation = parse.line.conversion.notation;
+// The options that shape how numerals are written, which --in-text takes
+// only with --to-roman.
+bool ShapesNotation(Option eOption) {
   switch (eOption) {
     case Option::kAdditive:
+    case Option::kConcise:
     case Option::kLower:
     case Option::kUnicode:
     case Option::kVinculum:
-    case Option::kApostrophus: parse.bNotation = true; break;
-    default: break;
+    case Option::kApostrophus: return true;
+    default: return false;
   }
+}
+
+void Apply(Option eOption, CParse& parse) {
+  numeral::CNotation& notation = parse.line.conversion.notation;
   switch (eOption) {
     case Option::kToNumber: parse.bToNumber = true; break;
     case Option::kToRoman: parse.bToRoman = true; break;
@@ -266,7 +276,7 @@ std::string_view InTextConflict(const CParse& parse) {
   if (parse.line.bExplain) return texts::kInTextExplain;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
-  if ((parse.bNotation || parse.bConcise) && !parse.bToRoman)
+  if (parse.bNotation && !parse.bToRoman)
     return texts::kInTextNotation;
   return {};
 }
@@ -290,6 +300,7 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (argument.starts_with("--")) {
       const CLongOption* pOption = nullptr;
       if (!LongOption(argument, pOption, error)) return UsageError(error);
+      if (ShapesNotation(pOption->eOption)) parse.bNotation = true;
       const std::size_t nEquals = argument.find('=');
       if (nEquals != std::string_view::npos) {
         if (!ApplyArgument(pOption->eOption, pOption->name,
@@ -302,6 +313,9 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
           return UsageError(error + std::string(texts::kTryHelp));
       } else {
         Apply(pOption->eOption, parse);
+        if (pOption->eOption == Option::kHeader && i + 1 < argc &&
+            AllDigits(argv[i + 1]))
+          parse.headerDigits = argv[i + 1];
       }
       continue;
     }
@@ -331,6 +345,10 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (!conflict.empty())
       return UsageError(std::string(conflict) + std::string(texts::kTryHelp));
   }
+  if (!parse.headerDigits.empty() && !parse.line.values.empty())
+    return UsageError(std::string(texts::kHeaderEquals) +
+                      std::string(parse.headerDigits) +
+                      std::string(texts::kTryHelp));
   if (parse.bFieldsChosen && !parse.line.values.empty())
     return UsageError(std::string(texts::kFieldsWithValues) +
                       std::string(texts::kTryHelp));
@@ -358,6 +376,13 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   else if (parse.bVersion)
     line.eAction = CCommandLine::Action::kVersion;
   return line;
+}
+
+std::vector<std::string_view> NotationOptionNames() {
+  std::vector<std::string_view> names;
+  for (const CLongOption& option : kLongOptions)
+    if (ShapesNotation(option.eOption)) names.push_back(option.name);
+  return names;
 }
 
 std::vector<std::string_view> LongOptionNames() {

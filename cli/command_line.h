@@ -42,6 +42,10 @@ struct CCommandLine {
 // completion must list.
 [[nodiscard]] std::vector<std::string_view> LongOptionNames();
 
+// The long options that shape how numerals are written, in alphabetical
+// order: those that the refusal of --in-text without --to-roman names.
+[[nodiscard]] std::vector<std::string_view> NotationOptionNames();
+
 }  // namespace cli
 
 #endif  // CLI_COMMAND_LINE_H

@@ -27,6 +27,11 @@ bool Convert(std::string_view token, const CConversion& conversion,
   bool bOutOfRange = false;
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
                         ReadInteger(token, sign, answer.nValue, bOutOfRange);
+  if (!bInteger && conversion.eDirection != Direction::kToNumber &&
+      HasThousandsSeparators(token.substr(sign.nSize))) {
+    error = Refusal(token, texts::kThousandsSeparators);
+    return false;
+  }
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
     error = Refusal(token, texts::kNotInteger);
     return false;

@@ -81,8 +81,8 @@ std::size_t CombiningMarkSize(std::string_view text) {
 }
 
 void AppendCharacter(std::string& shown, std::string_view text,
-                     const numeral::CCharacter& character) {
-  switch (ShowAs(character)) {
+                     const numeral::CCharacter& character, Shown eShown) {
+  switch (eShown) {
     case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
     case Shown::kByte:
       shown += "\\x";
@@ -100,28 +100,36 @@ void AppendCharacter(std::string& shown, std::string_view text,
 // Appends the first `nMaxCharacters` characters of `text` as Quote() shows
 // them; returns the rest. A character and the combining marks after it are
 // shown whole or not at all, so the cut may come sooner: I̅̅ cut after its
-// first bar would read as another numeral, I̅. Only a first character with
-// more marks than the limit is cut inside.
+// first bar would read as another numeral, I̅. A first character with more
+// marks than the limit is shown whole all the same. A mark that starts the
+// text has no letter of its own and would join the quote before it, so it
+// is shown escaped.
 std::string_view AppendShown(std::string& shown, std::string_view text,
                              std::size_t nMaxCharacters) {
   std::size_t nCharacters = 0;
+  if (const std::size_t nMark = CombiningMarkSize(text); nMark != 0) {
+    AppendCharacter(shown, text, numeral::FirstCharacter(text),
+                    Shown::kCodePoint);
+    text.remove_prefix(nMark);
+    ++nCharacters;
+  }
   while (!text.empty() && nCharacters < nMaxCharacters) {
     std::size_t nSize = numeral::FirstCharacter(text).nSize;
     std::size_t nCount = 1;
     for (std::size_t nMark = 0;
-         nSize < text.size() && nCount <= nMaxCharacters &&
+         nSize < text.size() &&
          (nMark = CombiningMarkSize(text.substr(nSize))) != 0;
          ++nCount)
       nSize += nMark;
     if (nCharacters + nCount > nMaxCharacters && nCharacters > 0) break;
-    std::size_t nTaken = 0;
-    for (; nTaken < nSize && nCharacters < nMaxCharacters; ++nCharacters) {
+    for (std::size_t nTaken = 0; nTaken < nSize; ++nCharacters) {
       const numeral::CCharacter character =
           numeral::FirstCharacter(text.substr(nTaken));
-      AppendCharacter(shown, text.substr(nTaken), character);
+      AppendCharacter(shown, text.substr(nTaken), character,
+                      ShowAs(character));
       nTaken += character.nSize;
     }
-    text.remove_prefix(nTaken);
+    text.remove_prefix(nSize);
   }
   return text;
 }

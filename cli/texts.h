@@ -118,6 +118,8 @@ inline constexpr std::string_view kDelimiterNotOneCharacter =
 inline constexpr std::string_view kInvalidHeader = "invalid header value ";
 inline constexpr std::string_view kHeaderLines =
     ": give a number of lines, 1 or more";
+inline constexpr std::string_view kHeaderEquals =
+    "--header takes its number of lines only after '=', as --header=";
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
@@ -160,6 +162,8 @@ inline constexpr std::string_view kEmptyWord =
 inline constexpr std::string_view kSignAlone =
     " is a sign with nothing after it";
 inline constexpr std::string_view kNotInteger = " is not an integer";
+inline constexpr std::string_view kThousandsSeparators =
+    " is not an integer: thousands separators are not read";
 inline constexpr std::string_view kIntegerOutOfRange =
     " is outside the 32-bit range";
 inline constexpr std::string_view kNoNumeral = " has no numeral";

@@ -78,10 +78,12 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   EXPECT_EQ(Matches(page, R"(^\.TP\n\.B[RI]? (?:-[a-z] ", " )?(--[a-z-]+))"),
             parsed);
 
-  // The completion: the words it offers, but "--", which ends the options.
+  // The completion: the words it offers, but "--", which ends the options,
+  // each without the "=" at which it stops.
   COptions offered;
   for (const std::string& word : CompletionList("options"))
-    if (word.starts_with("--") && word != "--") offered.insert(word);
+    if (word.starts_with("--") && word != "--")
+      offered.insert(word.substr(0, word.find('=')));
   EXPECT_EQ(offered, parsed);
 }
 
