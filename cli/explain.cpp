@@ -110,7 +110,14 @@ class CTable {
   // indented to its start. A word wider than its room stands alone.
   static void AppendWrapped(std::string head, std::string_view last,
                             std::string& block) {
-    const std::size_t nIndent = Width(head);
+    std::size_t nIndent = Width(head);
+    // A column that starts too far right for its words to wrap well: it
+    // goes below the rest of its row, indented a little.
+    if (nIndent + kMinRoom > kColumns && nIndent + Width(last) > kColumns) {
+      head.erase(head.find_last_not_of(' ') + 1);
+      head.append("\n").append(kShortIndent, ' ');
+      nIndent = kShortIndent;
+    }
     std::size_t nColumns = nIndent;
     bool bStart = true;  // nothing of `last` on this line yet
     while (!last.empty()) {
@@ -137,6 +144,8 @@ class CTable {
   }
 
   static constexpr std::size_t kColumns = 80;
+  static constexpr std::size_t kMinRoom = 32;
+  static constexpr std::size_t kShortIndent = 4;
   std::vector<Align> columns_;
   std::vector<std::size_t> widths_;
   std::vector<std::vector<std::string>> rows_;

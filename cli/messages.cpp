@@ -101,18 +101,10 @@ void AppendCharacter(std::string& shown, std::string_view text,
 // them; returns the rest. A character and the combining marks after it are
 // shown whole or not at all, so the cut may come sooner: I̅̅ cut after its
 // first bar would read as another numeral, I̅. A first character with more
-// marks than the limit is shown whole all the same. A mark that starts the
-// text has no letter of its own and would join the quote before it, so it
-// is shown escaped.
+// marks than the limit is shown whole all the same.
 std::string_view AppendShown(std::string& shown, std::string_view text,
-                             std::size_t nMaxCharacters) {
-  std::size_t nCharacters = 0;
-  if (const std::size_t nMark = CombiningMarkSize(text); nMark != 0) {
-    AppendCharacter(shown, text, numeral::FirstCharacter(text),
-                    Shown::kCodePoint);
-    text.remove_prefix(nMark);
-    ++nCharacters;
-  }
+                             std::size_t nMaxCharacters,
+                             std::size_t nCharacters = 0) {
   while (!text.empty() && nCharacters < nMaxCharacters) {
     std::size_t nSize = numeral::FirstCharacter(text).nSize;
     std::size_t nCount = 1;
@@ -138,7 +130,17 @@ std::string_view AppendShown(std::string& shown, std::string_view text,
 
 std::string Quote(std::string_view token) {
   std::string quoted = "'";
-  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
+  // A mark that starts the word has no letter of its own and would join
+  // the quote before it: it is shown escaped.
+  std::size_t nShown = 0;
+  if (const std::size_t nMark = CombiningMarkSize(token); nMark != 0) {
+    AppendCharacter(quoted, token, numeral::FirstCharacter(token),
+                    Shown::kCodePoint);
+    token.remove_prefix(nMark);
+    nShown = 1;
+  }
+  const std::string_view rest =
+      AppendShown(quoted, token, kQuotedCharacters, nShown);
   quoted.push_back('\'');
   if (!rest.empty()) quoted += "...";
   return quoted;

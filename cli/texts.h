@@ -65,6 +65,7 @@ subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
 
 For example, numeral --explain VIX writes
+  not standard: each place is written once, from the largest down
   X   +10  added: the rightmost letter is always added
   I    -1  subtracted: it is smaller than the X to its right
   V    +5  added: it is larger than the I to its right
@@ -269,7 +270,7 @@ inline constexpr std::string_view kRuleFiveOnce = "V, L and D stand only once";
 inline constexpr std::string_view kRulePlaces =
     "each place is written once, from the largest down";
 inline constexpr std::string_view kRuleLetters =
-    "its letters mix cases or notations";
+    "numeral writes its letters, case or bars otherwise";
 // The standard numeral for a reading's value, or that it has none
 // (kNoNumeral).
 inline constexpr std::string_view kNumeralFor = " numeral for ";

@@ -100,7 +100,8 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
        std::string(30, 'X').append(kAccent), 30 + kAccent.size()},
       {"a letter whose mark would be the 33rd",
        std::string(31, 'X').append(kAccent), 31},
-      {"a first letter with more marks than are shown", manyMarks, 1 + 31 * 2},
+      {"a first letter with more marks than the limit, whole", manyMarks,
+       manyMarks.size()},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szCase);
@@ -109,6 +110,9 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
     if (row.nShownBytes < row.token.size()) shown.append("...");
     EXPECT_EQ(cli::Quote(row.token), shown);
   }
+  // A mark that starts the word has no letter: shown bare, it would join
+  // the opening quote.
+  EXPECT_EQ(cli::Quote("\u0305X"), "'\\u0305X'");
 }
 
 // The code points of `property` in a file of the form "XXXX..YYYY ; Name".
