@@ -614,9 +614,12 @@ void AppendReading(std::string_view token, const CAnswer& answer,
   });
   const std::string total = Total(answer.nValue);
   table.Measure({"", total});
-  const std::string_view rule = bRules ? rules.Broken() : std::string_view();
+  const std::string_view rule =
+      answer.nValue == numeral::kNoNumeral ? texts::kRuleNoNumeral
+      : bRules                             ? rules.Broken()
+                                           : std::string_view();
   block.append(texts::kNot).append(FormName(notation.eForm));
-  if (bRules)
+  if (bRules || !rule.empty())
     block.append(": ").append(rule.empty() ? texts::kRuleLetters : rule);
   block.push_back('\n');
   right.clear();

@@ -269,6 +269,8 @@ inline constexpr std::string_view kRuleFourTimes =
 inline constexpr std::string_view kRuleFiveOnce = "V, L and D stand only once";
 inline constexpr std::string_view kRulePlaces =
     "each place is written once, from the largest down";
+inline constexpr std::string_view kRuleNoNumeral =
+    "numeral writes no numeral for its value";
 inline constexpr std::string_view kRuleLetters =
     "numeral writes its letters, case or bars otherwise";
 // The standard numeral for a reading's value, or that it has none

@@ -224,7 +224,7 @@ TEST(NumeralProgram, ExplainsALongWordInBoundedMemoryAndEndsBlocksAsLines) {
   EXPECT_EQ(zero.nStatus, 0);
   EXPECT_EQ(std::count(zero.output.begin(), zero.output.end(), '\0'), 2);
   EXPECT_TRUE(zero.output.ends_with(std::string("\n12\0", 4)));
-  EXPECT_NE(zero.output.find(std::string("\n8\0not standard", 16)),
+  EXPECT_NE(zero.output.find(std::string("\n8\0standard: ", 12)),
             std::string::npos)
       << zero.output;
 
