@@ -118,7 +118,7 @@ bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
     // Where the word stands, as sort -c names a line: "-:37: ", and its
     // field where fields are chosen or split at a delimiter.
     std::string message(texts::kStandardInput);
-    message.append(std::to_string(nLine_)).append(": ");
+    message.append(std::to_string(LineOf(pWord))).append(": ");
     if (bNameField_)
       message.append(texts::kField).append(std::to_string(nField_)).append(": ");
     message.append(error);
@@ -134,6 +134,13 @@ bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
   // after the text that they follow, a few kilobytes at a time.
   return nMessageBytes_ < kMaxMessageBytes ||
          (CopyTo(pWordEnd) && WriteMessages());
+}
+
+std::uint64_t CLineConverter::LineOf(const char* p) noexcept {
+  nCountedLine_ +=
+      static_cast<std::uint64_t>(std::count(pCounted_, p, cTerminator_));
+  pCounted_ = p;
+  return nCountedLine_;
 }
 
 bool CLineConverter::Word(const char* p, const char* pEnd) {
@@ -231,7 +238,12 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     pCopy_ = nullptr;
     return CLineReader::kStop;
   };
+  // The lines ended in this window; a message counts its line by itself.
+  std::uint64_t nEnded = 0;
+  pCounted_ = pBegin;
+  nCountedLine_ = nLine_;
   const auto Taken = [&](const char* pTaken) {
+    nLine_ += nEnded;
     if (!CopyTo(pTaken) || OutputFailed()) return Stop();
     pCopy_ = nullptr;
     return static_cast<std::size_t>(pTaken - pBegin);
@@ -252,7 +264,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
         ++p;
-        ++nLine_;
+        ++nEnded;
         if constexpr (kPlain) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.

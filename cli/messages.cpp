@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "cli/convert.h"
+#include "cli/integer.h"
 #include "cli/texts.h"
 
 namespace cli {
@@ -154,6 +155,13 @@ std::string Escape(std::string_view text) {
 
 std::string Refusal(std::string_view token, std::string_view why) {
   return Quote(token).append(why);
+}
+
+std::string NotIntegerMessage(std::string_view token,
+                              const numeral::CSign& sign) {
+  return Refusal(token, HasThousandsSeparators(token.substr(sign.nSize))
+                            ? texts::kThousandsSeparators
+                            : texts::kNotInteger);
 }
 
 std::string NotNumeralMessage(std::string_view token,

@@ -30,6 +30,11 @@ inline constexpr std::string_view kEscapesUnicodeVersion = "15.0.0";
 // The token, quoted, and then `why`, a phrase that says what is wrong.
 [[nodiscard]] std::string Refusal(std::string_view token, std::string_view why);
 
+// Why `token`, whose sign is `sign`, is not an integer: it has thousands
+// separators, which are not read, or it is anything else.
+[[nodiscard]] std::string NotIntegerMessage(std::string_view token,
+                                            const numeral::CSign& sign);
+
 // Why the reader refused `token`: out of range, a bar with nothing to
 // carry, N inside a longer word, or the first character that is not a
 // numeral's.
