@@ -276,8 +276,7 @@ std::string_view InTextConflict(const CParse& parse) {
   if (parse.line.bExplain) return texts::kInTextExplain;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
-  if (parse.bNotation && !parse.bToRoman)
-    return texts::kInTextNotation;
+  if (parse.bNotation && !parse.bToRoman) return texts::kInTextNotation;
   return {};
 }
 

@@ -609,15 +609,15 @@ void AppendReading(std::string_view token, const CAnswer& answer,
   (void)numeral::ExplainReading(token, [&](const CReadingStep& step) {
     table.Measure(Row(step));
     if (step.eReason != numeral::Reason::kSign)
-      rules.Take({step.nValue, step.nCount,
-                  step.eRole == numeral::Role::kSubtracted});
+      rules.Take(
+          {step.nValue, step.nCount, step.eRole == numeral::Role::kSubtracted});
   });
   const std::string total = Total(answer.nValue);
   table.Measure({"", total});
-  const std::string_view rule =
-      answer.nValue == numeral::kNoNumeral ? texts::kRuleNoNumeral
-      : bRules                             ? rules.Broken()
-                                           : std::string_view();
+  const std::string_view rule = answer.nValue == numeral::kNoNumeral
+                                    ? texts::kRuleNoNumeral
+                                : bRules ? rules.Broken()
+                                         : std::string_view();
   block.append(texts::kNot).append(FormName(notation.eForm));
   if (bRules || !rule.empty())
     block.append(": ").append(rule.empty() ? texts::kRuleLetters : rule);

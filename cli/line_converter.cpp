@@ -120,7 +120,9 @@ bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
     std::string message(texts::kStandardInput);
     message.append(std::to_string(LineOf(pWord))).append(": ");
     if (bNameField_)
-      message.append(texts::kField).append(std::to_string(nField_)).append(": ");
+      message.append(texts::kField)
+          .append(std::to_string(nField_))
+          .append(": ");
     message.append(error);
     nMessageBytes_ += message.size();
     messages_.push_back(std::move(message));

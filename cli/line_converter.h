@@ -121,7 +121,7 @@ class CLineConverter {
   CFieldList fields_;
   bool bAllFields_;
   std::string delimiter_;
-  bool bPlain_;  // every field, fields are words, no --explain
+  bool bPlain_;      // every field, fields are words, no --explain
   bool bNameField_;  // a message names the field: --field or -d
   char cTerminator_;
   CStopSet stops_;

@@ -118,8 +118,7 @@ std::string_view AppendShown(std::string& shown, std::string_view text,
     for (std::size_t nTaken = 0; nTaken < nSize; ++nCharacters) {
       const numeral::CCharacter character =
           numeral::FirstCharacter(text.substr(nTaken));
-      AppendCharacter(shown, text.substr(nTaken), character,
-                      ShowAs(character));
+      AppendCharacter(shown, text.substr(nTaken), character, ShowAs(character));
       nTaken += character.nSize;
     }
     text.remove_prefix(nSize);
@@ -208,8 +207,8 @@ std::string FormName(numeral::Form eForm) {
     case numeral::Form::kAdditive: return std::string(texts::kAdditive);
     default: break;
   }
-  const int nForm = static_cast<int>(eForm) -
-                    static_cast<int>(numeral::Form::kConcise1) + 1;
+  const int nForm =
+      static_cast<int>(eForm) - static_cast<int>(numeral::Form::kConcise1) + 1;
   return std::string(texts::kFormNumber) + std::to_string(nForm);
 }
 

@@ -13,11 +13,11 @@ namespace cli {
 
 // The token as a message shows it, in single quotes: valid, printable UTF-8
 // as it is; invalid bytes, C0 controls, DEL, the quote and the backslash as
-// \xNN; a combining mark that starts the token as \uXXXX; every other code point of the general categories Cc, Cf, Zl, Zp
-// and Zs but the space U+0020, and those with the property Bidi_Control or
-// Default_Ignorable_Code_Point, as \uXXXX, or \UXXXXXXXX above U+FFFF. A
-// token of more than 32 characters is cut after the 32nd, never inside
-// one, and followed by "...".
+// \xNN; a combining mark that starts the token as \uXXXX; every other code
+// point of the general categories Cc, Cf, Zl, Zp and Zs but the space U+0020,
+// and those with the property Bidi_Control or Default_Ignorable_Code_Point, as
+// \uXXXX, or \UXXXXXXXX above U+FFFF. A token of more than 32 characters is cut
+// after the 32nd, never inside one, and followed by "...".
 [[nodiscard]] std::string Quote(std::string_view token);
 
 // `text` as Quote() shows it, whole and without the quotes: for output that

@@ -225,8 +225,7 @@ TEST(CliExplain, NamesTheFirstRuleANumeralBreaks) {
     SCOPED_TRACE(row.szWord);
     CNotation notation;
     notation.eForm = row.eForm;
-    const cli::CConversion conversion{cli::Direction::kByForm, false,
-                                      notation};
+    const cli::CConversion conversion{cli::Direction::kByForm, false, notation};
     cli::CAnswer answer;
     std::string error;
     ASSERT_TRUE(cli::Convert(row.szWord, conversion, answer, error)) << error;

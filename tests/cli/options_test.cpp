@@ -127,8 +127,8 @@ TEST(CliOptions, CompletionOffersTheValuesNumeralTakes) {
 // The refusal of --in-text with a notation option but no --to-roman names
 // every option that the parser counts as one, and no other.
 TEST(CliOptions, InTextNotationRefusalNamesTheParsersNotationOptions) {
-  COptions named = Matches(std::string(cli::texts::kInTextNotation),
-                           "(--[a-z-]+)");
+  COptions named =
+      Matches(std::string(cli::texts::kInTextNotation), "(--[a-z-]+)");
   named.erase("--in-text");
   named.erase("--to-roman");
   COptions parsed;

@@ -219,8 +219,8 @@ TEST(NumeralProgram, ExplainsALongWordInBoundedMemoryAndEndsBlocksAsLines) {
       << longWord.output.substr(longWord.output.size() - 200);
   EXPECT_GT(longWord.output.size(), 2'000'000u * 40);
 
-  const support::CProgramRun zero =
-      support::RunProgram(NUMERAL_PROGRAM, {"-ez"}, std::string("IIX\0XII\0", 8));
+  const support::CProgramRun zero = support::RunProgram(
+      NUMERAL_PROGRAM, {"-ez"}, std::string("IIX\0XII\0", 8));
   EXPECT_EQ(zero.nStatus, 0);
   EXPECT_EQ(std::count(zero.output.begin(), zero.output.end(), '\0'), 2);
   EXPECT_TRUE(zero.output.ends_with(std::string("\n12\0", 4)));
