@@ -192,14 +192,16 @@ TEST(CliQuote, EscapesExactlyTheCategoriesAndPropertiesOfItsVersion) {
   int nWrong = 0;
   for (char32_t c = 0x80; c <= 0x10FFFF && nWrong < 10; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // not valid UTF-8
+    // After a letter: a combining mark that starts a word is escaped
+    // whatever its class.
     const std::string character = Utf8(c);
-    const std::string shown = cli::Quote(character);
+    const std::string shown = cli::Quote("x" + character);
     std::ostringstream escape;
-    escape << (c > 0xFFFF ? "'\\U" : "'\\u") << std::hex << std::setfill('0')
+    escape << (c > 0xFFFF ? "'x\\U" : "'x\\u") << std::hex << std::setfill('0')
            << std::setw(c > 0xFFFF ? 8 : 4) << static_cast<std::uint32_t>(c)
            << '\'';
     const std::string expected =
-        escaped.count(c) != 0 ? escape.str() : "'" + character + "'";
+        escaped.count(c) != 0 ? escape.str() : "'x" + character + "'";
     if (shown != expected) {
       ++nWrong;
       ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c)
