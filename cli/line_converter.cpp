@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kMaxMessageBytes = 4096;
 // An explanation held before it is written, about: the block of a long
 // word goes out in pieces.
-constexpr std::size_t kSpillBytes = 64 * 1024;
+constexpr std::size_t kSpillBytes = std::size_t{64} * 1024;
 
 // The separators, the line end and the delimiter's first byte.
 CStopSet StopsOf(const CCommandLine& line) {
