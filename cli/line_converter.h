@@ -101,8 +101,8 @@ class CLineConverter {
   bool Refuse(const char* pWord, const char* pWordEnd, std::string_view error);
   // The line of `p`, a byte of the window after the last one asked: a
   // message counts the line ends before it from there, so that the scan
-  // itself pays a count in a register for each line, and a window of many
-  // messages is counted once.
+  // itself pays one count for each line, and a window of many messages is
+  // counted once.
   [[nodiscard]] std::uint64_t LineOf(const char* p) noexcept;
   // Writes the block of `word`, converted to answer_; false when the
   // output failed.
