@@ -18,6 +18,9 @@ namespace {
 // Messages held back for the end of a line, at most: a line of a
 // gigabyte of refused words keeps memory bounded too.
 constexpr std::size_t kMaxMessageBytes = 4096;
+// An explanation held before it is written, about: the block of a long
+// word goes out in pieces.
+constexpr std::size_t kSpillBytes = std::size_t{64} * 1024;
 
 // The separators, the line end and the delimiter's first byte.
 CStopSet StopsOf(const CCommandLine& line) {
@@ -43,11 +46,13 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       bAllFields_(line.fields.All()),
       delimiter_(line.delimiter),
       bPlain_(line.fields.All() && line.delimiter.empty() && !line.bExplain),
+      bNameField_(!line.fields.All() || !line.delimiter.empty()),
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
       output_(output),
-      out_(out) {
+      out_(out),
+      nLine_(line.nHeaderLines + 1) {
   StartLine();
 }
 
@@ -106,34 +111,51 @@ bool CLineConverter::WriteMessages() {
 }
 
 bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
-                            std::string error) {
+                            std::string_view error) {
   bAnyRefused_ = true;
-  if (eInvalid_ == Invalid::kAbort) {
+  const CRefusalCost cost = RefusalCost(eInvalid_);
+  if (cost.bMessage) {
+    // Where the word stands, as sort -c names a line: "-:37: ", and its
+    // field where fields are chosen or split at a delimiter.
+    std::string message(texts::kStandardInput);
+    message.append(std::to_string(LineOf(pWord))).append(": ");
+    if (bNameField_)
+      message.append(texts::kField)
+          .append(std::to_string(nField_))
+          .append(": ");
+    message.append(error);
+    nMessageBytes_ += message.size();
+    messages_.push_back(std::move(message));
+  }
+  if (cost.bStop) {
     CopyTo(pWord);
-    messages_.push_back(std::move(error));
     WriteMessages();
     return false;
   }
-  if (eInvalid_ == Invalid::kIgnore) return true;
-  nMessageBytes_ += error.size();
-  messages_.push_back(std::move(error));
   // A word refused, and then a line without end: the messages go out
   // after the text that they follow, a few kilobytes at a time.
   return nMessageBytes_ < kMaxMessageBytes ||
          (CopyTo(pWordEnd) && WriteMessages());
 }
 
+std::uint64_t CLineConverter::LineOf(const char* p) noexcept {
+  nCountedLine_ +=
+      static_cast<std::uint64_t>(std::count(pCounted_, p, cTerminator_));
+  pCounted_ = p;
+  return nCountedLine_;
+}
+
 bool CLineConverter::Word(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   return WriteAnswerAfter(p, pEnd, word);
 }
 
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   // The usual word: nothing before it is left to copy, and one byte
   // follows it, which takes the place of the answer's line end and is
   // copied with it. Otherwise what comes before the word, and the answer,
@@ -166,10 +188,7 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
 bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
                                       std::string_view word) {
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(word, conversion_, answer_, block_);
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    return static_cast<bool>(out_);
+    return Explain(word);
   }
   const auto nBefore = static_cast<std::size_t>(p - pCopy_);
   if (char* const pRoom = output_.Room(
@@ -187,6 +206,18 @@ bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
   text.resize(static_cast<std::size_t>(pText - 1 - text.data()));
   pCopy_ = pEnd;
   return WriteText(output_, text);
+}
+
+bool CLineConverter::Explain(std::string_view word) {
+  block_.clear();
+  const auto Spill = [this](std::string& block) {
+    if (block.size() < kSpillBytes) return;
+    out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
+  };
+  AppendExplanation(word, conversion_, answer_, block_, cTerminator_, Spill);
+  out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+  return static_cast<bool>(out_);
 }
 
 bool CLineConverter::EndLine(const char* pAfter) {
@@ -209,7 +240,12 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     pCopy_ = nullptr;
     return CLineReader::kStop;
   };
+  // The lines ended in this window; a message counts its line by itself.
+  std::uint64_t nEnded = 0;
+  pCounted_ = pBegin;
+  nCountedLine_ = nLine_;
   const auto Taken = [&](const char* pTaken) {
+    nLine_ += nEnded;
     if (!CopyTo(pTaken) || OutputFailed()) return Stop();
     pCopy_ = nullptr;
     return static_cast<std::size_t>(pTaken - pBegin);
@@ -230,6 +266,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
         ++p;
+        ++nEnded;
         if constexpr (kPlain) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
@@ -302,21 +339,19 @@ bool CLineConverter::Header(std::string_view text) {
 bool CLineConverter::Value(std::string_view value) {
   if (!Convert(value, conversion_, answer_, error_)) {
     bAnyRefused_ = true;
-    if (eInvalid_ == Invalid::kAbort) {
-      messages_.push_back(std::move(error_));
+    const CRefusalCost cost = RefusalCost(eInvalid_);
+    if (cost.bMessage) messages_.push_back(std::move(error_));
+    if (cost.bStop) {
       WriteMessages();
       return false;
     }
-    if (eInvalid_ != Invalid::kIgnore) messages_.push_back(std::move(error_));
     if (!bExplain_ && (!WriteText(output_, value) ||
                        !WriteText(output_, std::string_view(&cTerminator_, 1))))
       return false;
     return WriteMessages();
   }
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(value, conversion_, answer_, block_);
-    return WriteText(output_, block_);
+    return Explain(value);
   }
   std::string text(AnswerRoom(answer_, conversion_.notation), '\0');
   char* const pText = WriteAnswer(answer_, conversion_.notation, text.data());

@@ -120,8 +120,6 @@ int main(int argc, char** argv) {
   }
   if (!converter.Finish() || converter.OutputFailed())
     return WriteError(output);
-  const bool bFailed =
-      converter.AnyRefused() && (line.eInvalid == cli::Invalid::kAbort ||
-                                 line.eInvalid == cli::Invalid::kFail);
-  return bFailed ? 1 : 0;
+  return converter.AnyRefused() && cli::RefusalCost(line.eInvalid).bFail ? 1
+                                                                         : 0;
 }

@@ -36,12 +36,17 @@ _numeral() {
   elif [[ $previous == --invalid ]]; then
     COMPREPLY=($(compgen -W "$modes" -- "$word"))
   elif [[ $word == -* ]]; then
-    local options="--additive --apostrophus --concise --delimiter --explain
+    # --concise stops at its "=": alone it is form 4, and the next word
+    # would be a value, not its form.
+    local options="--additive --apostrophus --concise= --delimiter --explain
       --field --header --help --in-text --invalid --lower --strict
       --to-number --to-roman --unicode --version --vinculum --words
       --zero-terminated
       -d -e -h -n -r -s -z --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
+    if [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]]; then
+      compopt -o nospace 2>/dev/null
+    fi
   fi
   return 0
 }
