@@ -102,7 +102,8 @@ void AppendCharacter(std::string& shown, std::string_view text,
 // them; returns the rest. A character and the combining marks after it are
 // shown whole or not at all, so the cut may come sooner: I̅̅ cut after its
 // first bar would read as another numeral, I̅. A first character with more
-// marks than the limit is shown whole all the same.
+// marks than the limit is not shown at all, only the "..." after the
+// quote: showing it whole would make the message as long as the word.
 std::string_view AppendShown(std::string& shown, std::string_view text,
                              std::size_t nMaxCharacters,
                              std::size_t nCharacters = 0) {
@@ -114,7 +115,7 @@ std::string_view AppendShown(std::string& shown, std::string_view text,
          (nMark = CombiningMarkSize(text.substr(nSize))) != 0;
          ++nCount)
       nSize += nMark;
-    if (nCharacters + nCount > nMaxCharacters && nCharacters > 0) break;
+    if (nCharacters + nCount > nMaxCharacters) break;
     for (std::size_t nTaken = 0; nTaken < nSize; ++nCharacters) {
       const numeral::CCharacter character =
           numeral::FirstCharacter(text.substr(nTaken));

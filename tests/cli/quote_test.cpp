@@ -80,7 +80,8 @@ TEST(CliQuote, EscapesOneCharacterOfEachClass) {
 
 // A long token is cut after its 32nd character, but a letter and the
 // combining marks after it go whole or not at all: a cut bar would show
-// another numeral (I̅ for I̅̅).
+// another numeral (I̅ for I̅̅), and a letter of more marks than the limit
+// would make the message as long as the word.
 TEST(CliQuote, CutsLongTokensBetweenLetters) {
   const std::string kBars = "I\u0305\u0305";  // I̅̅: three characters
   std::string bars;
@@ -100,8 +101,8 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
        std::string(30, 'X').append(kAccent), 30 + kAccent.size()},
       {"a letter whose mark would be the 33rd",
        std::string(31, 'X').append(kAccent), 31},
-      {"a first letter with more marks than the limit, whole", manyMarks,
-       manyMarks.size()},
+      {"a first letter with more marks than the limit, not at all", manyMarks,
+       0},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szCase);
