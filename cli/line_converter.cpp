@@ -46,6 +46,7 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
+      oneWord_(line.conversion, line.cTerminator, nMaxWord),
       output_(output),
       out_(out) {
   StartLine();
@@ -163,6 +164,23 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   return WriteAnswerAfter(p, pEnd, word);
 }
 
+const char* CLineConverter::OneWordLines(const char* p, const char* pEnd) {
+  if (!oneWord_.Any()) return p;
+  while (static_cast<std::size_t>(pEnd - p) >= COneWordLines::kLook) {
+    const auto nBefore = static_cast<std::size_t>(p - pCopy_);
+    char* const pRoom = output_.Room(nBefore + COneWordLines::kRoom);
+    if (pRoom == nullptr) break;
+    if (nBefore != 0) std::memcpy(pRoom, pCopy_, nBefore);
+    char* pAnswer = pRoom + nBefore;
+    const std::size_t nLine = oneWord_.Line<bytes::CNative>(p, pAnswer);
+    if (nLine == 0) break;
+    output_.Commit(pAnswer);
+    p += nLine;
+    pCopy_ = p;
+  }
+  return p;
+}
+
 bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
                                       std::string_view word) {
   if (bExplain_) {
@@ -226,6 +244,9 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     }
     bInWord_ = false;
   }
+  if constexpr (kPlain) {
+    if (messages_.empty()) p = OneWordLines(p, pEnd);
+  }
   while (p != pEnd) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
@@ -234,6 +255,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
           if (!messages_.empty() && !EndLine(p)) return Stop();
+          p = OneWordLines(p, pEnd);
         } else {
           if (!EndLine(p)) return Stop();
         }

@@ -100,15 +100,20 @@ constexpr std::size_t SlotOf(std::uint64_t nHash) {
          ((std::size_t{1} << kSlotBits) - 1);
 }
 
-// The value of `text` when it is the standard numeral of 1 to 3999 in
-// ASCII letters, of either case or any mix of them; 0 when it is not.
-inline std::int32_t ReadStandard(std::string_view text) noexcept {
-  if (text.empty() || text.size() > 15) return 0;
-  const CTextKey key = KeyOf(text.data(), text.size());
+// The value whose standard numeral has the key `key`, as KeyOf() makes it;
+// 0 when no standard numeral has it.
+inline std::int32_t ReadStandardKey(const CTextKey& key) noexcept {
   const std::uint64_t nHash = HashOf(key);
   const std::uint16_t nValue =
       kStandardSlots[SlotOf(nHash) ^ kStandardShifts[BucketOf(nHash)]];
   return KeyOf(kStandardTexts[nValue]) == key ? nValue : 0;
+}
+
+// The value of `text` when it is the standard numeral of 1 to 3999 in
+// ASCII letters, of either case or any mix of them; 0 when it is not.
+inline std::int32_t ReadStandard(std::string_view text) noexcept {
+  if (text.empty() || text.size() > 15) return 0;
+  return ReadStandardKey(KeyOf(text.data(), text.size()));
 }
 
 // Writes the standard numeral of 1 <= nValue < kStandardEnd at `pOut`, in

@@ -1,0 +1,164 @@
+// The fast path of the line path for a line that holds one plain word: an
+// integer of 1 to 3999 in decimal, or a standard numeral of 1 to 3999 in
+// ASCII letters, then the line end, with nothing before or between. A
+// cheap guess of the value, then an exact check of the line against the
+// value's text in a table made at compile time, so that a line is taken
+// only when the general path would write the same bytes for it, and
+// any other line is left to that path untouched: the guess never decides
+// alone. Figures: bench/README.md, "One word a line".
+//
+// - An integer: the line end found among the first sixteen bytes
+//   (cli/bytes/byte_masks.h), the digits combined eight at a time
+//   (cli/decimal.h), then the line compared with the value's decimal text,
+//   which also refuses any other byte, a sign and leading zeros. The answer
+//   is the standard numeral, one 16-byte copy from the library's table
+//   (numeral/src/standard_numerals.h, made from the one table of
+//   notations).
+// - A numeral: the line end found the same way, the text's key looked up
+//   in the library's perfect hash of the standard numerals, whose one
+//   comparison is the check. The answer is the value's decimal text, one
+//   8-byte copy.
+//
+// COneWordLines holds what a run allows: the integers only where the
+// answer is a standard numeral in ASCII letters and the direction takes an
+// integer; the numerals only where the direction reads a numeral and
+// --strict, if given, takes the standard form, in one case throughout.
+#ifndef CLI_ONE_WORD_LINES_H
+#define CLI_ONE_WORD_LINES_H
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "cli/bytes/byte_masks.h"
+#include "cli/convert.h"
+#include "cli/decimal.h"
+#include "numeral/src/standard_numerals.h"
+
+namespace cli {
+
+class COneWordLines {
+ public:
+  // Line() reads kLook bytes at its line, which must all be readable, and
+  // writes up to kRoom bytes of answer.
+  static constexpr std::size_t kLook = 16;
+  static constexpr std::size_t kRoom = 16;
+
+  constexpr COneWordLines(const CConversion& conversion, char cTerminator,
+                          std::size_t nMaxWord) noexcept
+      : bIntegers_(conversion.eDirection != Direction::kToNumber &&
+                   numeral_detail::InStandardTable(1, conversion.notation)),
+        bNumerals_(conversion.eDirection != Direction::kToRoman &&
+                   (!conversion.bStrict ||
+                    conversion.notation.eForm == numeral::Form::kSubtractive)),
+        bStrict_(conversion.bStrict),
+        bLower_(conversion.notation.eCase == numeral::LetterCase::kLower),
+        cTerminator_(cTerminator),
+        nMaxWord_(std::min<std::size_t>(nMaxWord, kLook - 1)) {}
+
+  // Whether any line may be taken.
+  [[nodiscard]] constexpr bool Any() const noexcept {
+    return (bIntegers_ || bNumerals_) && nMaxWord_ > 0;
+  }
+
+  // The line at `p`: when it is proved, its answer and line end are
+  // written at `pOut`, which moves past them, and the bytes of the line
+  // are returned, its line end included; otherwise 0, and nothing is
+  // written.
+  template <class TBytes>
+  std::size_t Line(const char* p, char*& pOut) const noexcept {
+    const typename TBytes::CBlock block = TBytes::Load(p);
+    const std::uint32_t nEnds = TBytes::EqualMask(block, cTerminator_);
+    const auto nSize = static_cast<std::size_t>(std::countr_zero(nEnds));
+    // No line end among the sixteen bytes gives 32; an empty line 0.
+    if (nSize - 1 >= nMaxWord_) return 0;
+    const std::uint64_t nLow = TBytes::Low(block) & kBytes[std::min<std::size_t>(nSize, 8)];
+    if (static_cast<unsigned char>(*p - '0') <= 9) {
+      if (!bIntegers_ || nSize > 4) return 0;
+      const std::uint32_t nValue =
+          CombineDigits(nLow ^ (0x30 * kDigitOnes & kBytes[nSize]), nSize);
+      if (nValue - 1 >= numeral_detail::kStandardEnd - 1 ||
+          kDecimalTexts[nValue] != (nLow | std::uint64_t{nSize} << 56))
+        return 0;
+      pOut = numeral_detail::WriteStandard(static_cast<std::int32_t>(nValue),
+                                           bLower_, pOut);
+    } else {
+      if (!bNumerals_) return 0;
+      const std::uint64_t nHigh =
+          TBytes::High(block) & kBytes[nSize > 8 ? nSize - 8 : 0];
+      const std::int32_t nValue = numeral_detail::ReadStandardKey(
+          {nLow | numeral_detail::kEveryByte20,
+           nHigh | std::uint64_t{nSize} << 56 | numeral_detail::kEveryByte20});
+      if (nValue == 0 || (bStrict_ && !OneCase(nLow, nHigh, nSize))) return 0;
+      pOut = WriteDecimalText(kDecimalTexts[static_cast<std::size_t>(nValue)],
+                              pOut);
+    }
+    *pOut++ = cTerminator_;
+    return nSize + 1;
+  }
+
+ private:
+  // The low n bytes of a word, n from 0 to 8.
+  static constexpr std::array<std::uint64_t, 9> kBytes = [] {
+    std::array<std::uint64_t, 9> masks{};
+    for (std::size_t n = 1; n < 9; ++n) masks[n] = masks[n - 1] << 8 | 0xFF;
+    return masks;
+  }();
+
+  // The decimal text of each value from 1 to 3999 as a number, its first
+  // byte in the lowest place as the loads read it, and its size in the
+  // highest byte.
+  static constexpr std::array<std::uint64_t, numeral_detail::kStandardEnd>
+      kDecimalTexts = [] {
+        std::array<std::uint64_t, numeral_detail::kStandardEnd> texts{};
+        for (std::size_t n = 1; n < texts.size(); ++n) {
+          std::size_t nSize = 0;
+          for (std::size_t m = n; m > 0; m /= 10) ++nSize;
+          std::uint64_t nText = std::uint64_t{nSize} << 56;
+          std::size_t m = n;
+          for (std::size_t i = nSize; i > 0; --i, m /= 10)
+            nText |= std::uint64_t{'0' + m % 10} << (8 * (i - 1));
+          texts[n] = nText;
+        }
+        return texts;
+      }();
+
+  // Writes a text of kDecimalTexts at `pOut` with one 8-byte store, in the
+  // order of its bytes on any machine; returns its end.
+  static char* WriteDecimalText(std::uint64_t nText, char* pOut) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(pOut, &nText, 8);
+    } else {
+      for (std::size_t i = 0; i < 8; ++i)
+        pOut[i] = static_cast<char>(nText >> (8 * i));
+    }
+    return pOut + (nText >> 56);
+  }
+
+  // Whether the numeral's letters, sure to be letters, share one case,
+  // which --strict asks of a standard numeral: the 0x20 of lower case in
+  // none of the bytes kept by the masks, or in all.
+  static bool OneCase(std::uint64_t nLow, std::uint64_t nHigh,
+                      std::size_t nSize) noexcept {
+    constexpr std::uint64_t k20 = numeral_detail::kEveryByte20;
+    const std::uint64_t nLowCase = nLow & k20;
+    const std::uint64_t nHighCase = nHigh & k20;
+    return (nLowCase | nHighCase) == 0 ||
+           (nLowCase == (k20 & kBytes[std::min<std::size_t>(nSize, 8)]) &&
+            nHighCase == (k20 & kBytes[nSize > 8 ? nSize - 8 : 0]));
+  }
+
+  bool bIntegers_;
+  bool bNumerals_;
+  bool bStrict_;
+  bool bLower_;
+  char cTerminator_;
+  std::size_t nMaxWord_;  // the longest word taken, at most kLook - 1
+};
+
+}  // namespace cli
+
+#endif  // CLI_ONE_WORD_LINES_H
