@@ -166,17 +166,34 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
 
 const char* CLineConverter::OneWordLines(const char* p, const char* pEnd) {
   if (!oneWord_.Any()) return p;
+  return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd)
+                           : OneWordLinesOf<false>(p, pEnd);
+}
+
+template <bool kStrict>
+const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd) {
+  // A copy in a local, which the stores of the answers cannot change, so
+  // that the loop keeps it in registers.
+  const COneWordLines oneWord = oneWord_;
   while (static_cast<std::size_t>(pEnd - p) >= COneWordLines::kLook) {
     const auto nBefore = static_cast<std::size_t>(p - pCopy_);
     char* const pRoom = output_.Room(nBefore + COneWordLines::kRoom);
-    if (pRoom == nullptr) break;
+    if (pRoom == nullptr) return p;
     if (nBefore != 0) std::memcpy(pRoom, pCopy_, nBefore);
-    char* pAnswer = pRoom + nBefore;
-    const std::size_t nLine = oneWord_.Line<bytes::CNative>(p, pAnswer);
-    if (nLine == 0) break;
-    output_.Commit(pAnswer);
-    p += nLine;
+    // As many lines as the room holds, with one Room() and one Commit().
+    char* pOut = pRoom + nBefore;
+    const char* const pLast = pEnd - COneWordLines::kLook;
+    const char* const pFull = output_.RoomEnd() - COneWordLines::kRoom;
+    const char* q = p;
+    std::size_t nLine = 0;
+    while (q <= pLast && pOut <= pFull &&
+           (nLine = oneWord.Line<bytes::CNative, kStrict>(q, pOut)) != 0)
+      q += nLine;
+    if (q == p) return p;
+    output_.Commit(pOut);
+    p = q;
     pCopy_ = p;
+    if (nLine == 0) return p;
   }
   return p;
 }

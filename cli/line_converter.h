@@ -95,6 +95,8 @@ class CLineConverter {
   // answered after what is still to be copied before it; returns where
   // the first line it cannot prove starts.
   const char* OneWordLines(const char* p, const char* pEnd);
+  template <bool kStrict>
+  const char* OneWordLinesOf(const char* p, const char* pEnd);
   // Word() for Scan<true>, with the fast ways of writing the answer.
   bool PlainWord(const char* p, const char* pEnd);
   // Word() once the word has converted: the block, or the answer after

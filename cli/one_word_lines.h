@@ -64,22 +64,27 @@ class COneWordLines {
     return (bIntegers_ || bNumerals_) && nMaxWord_ > 0;
   }
 
+  // Whether Line() must be given kStrict true.
+  [[nodiscard]] constexpr bool Strict() const noexcept { return bStrict_; }
+
   // The line at `p`: when it is proved, its answer and line end are
   // written at `pOut`, which moves past them, and the bytes of the line
   // are returned, its line end included; otherwise 0, and nothing is
-  // written.
-  template <class TBytes>
+  // written. kStrict is Strict(), a constant so that the usual run does
+  // not test it line by line.
+  template <class TBytes, bool kStrict>
   std::size_t Line(const char* p, char*& pOut) const noexcept {
     const typename TBytes::CBlock block = TBytes::Load(p);
-    const std::uint32_t nEnds = TBytes::EqualMask(block, cTerminator_);
-    const auto nSize = static_cast<std::size_t>(std::countr_zero(nEnds));
-    // No line end among the sixteen bytes gives 32; an empty line 0.
+    // No line end among the sixteen bytes gives 16; an empty line 0.
+    const std::size_t nSize = static_cast<std::uint32_t>(std::countr_zero(
+        TBytes::EqualMask(block, cTerminator_) | std::uint32_t{1} << 16));
     if (nSize - 1 >= nMaxWord_) return 0;
-    const std::uint64_t nLow = TBytes::Low(block) & kBytes[std::min<std::size_t>(nSize, 8)];
-    if (static_cast<unsigned char>(*p - '0') <= 9) {
+    const typename TBytes::CBlock word = TBytes::Prefix(block, nSize);
+    const std::uint64_t nLow = TBytes::Low(word);
+    if (static_cast<unsigned char>((nLow & 0xFF) - '0') <= 9) {
       if (!bIntegers_ || nSize > 4) return 0;
       const std::uint32_t nValue =
-          CombineDigits(nLow ^ (0x30 * kDigitOnes & kBytes[nSize]), nSize);
+          CombineDigits(nLow ^ (0x30 * kDigitOnes >> (8 * (8 - nSize))), nSize);
       if (nValue - 1 >= numeral_detail::kStandardEnd - 1 ||
           kDecimalTexts[nValue] != (nLow | std::uint64_t{nSize} << 56))
         return 0;
@@ -87,27 +92,22 @@ class COneWordLines {
                                            bLower_, pOut);
     } else {
       if (!bNumerals_) return 0;
-      const std::uint64_t nHigh =
-          TBytes::High(block) & kBytes[nSize > 8 ? nSize - 8 : 0];
-      const std::int32_t nValue = numeral_detail::ReadStandardKey(
-          {nLow | numeral_detail::kEveryByte20,
-           nHigh | std::uint64_t{nSize} << 56 | numeral_detail::kEveryByte20});
-      if (nValue == 0 || (bStrict_ && !OneCase(nLow, nHigh, nSize))) return 0;
-      pOut = WriteDecimalText(kDecimalTexts[static_cast<std::size_t>(nValue)],
-                              pOut);
+      const std::uint64_t nHigh = TBytes::High(word);
+      const numeral_detail::CTextKey key = {
+          nLow | numeral_detail::kEveryByte20,
+          nHigh | std::uint64_t{nSize} << 56 | numeral_detail::kEveryByte20};
+      const std::size_t nValue = numeral_detail::StandardCandidate(key);
+      if (numeral_detail::KeyOf(numeral_detail::kStandardTexts[nValue]) !=
+              key ||
+          (kStrict && !OneCase(nLow, nHigh, nSize)))
+        return 0;
+      pOut = WriteDecimalText(kDecimalTexts[nValue], pOut);
     }
     *pOut++ = cTerminator_;
     return nSize + 1;
   }
 
  private:
-  // The low n bytes of a word, n from 0 to 8.
-  static constexpr std::array<std::uint64_t, 9> kBytes = [] {
-    std::array<std::uint64_t, 9> masks{};
-    for (std::size_t n = 1; n < 9; ++n) masks[n] = masks[n - 1] << 8 | 0xFF;
-    return masks;
-  }();
-
   // The decimal text of each value from 1 to 3999 as a number, its first
   // byte in the lowest place as the loads read it, and its size in the
   // highest byte.
@@ -146,9 +146,10 @@ class COneWordLines {
     constexpr std::uint64_t k20 = numeral_detail::kEveryByte20;
     const std::uint64_t nLowCase = nLow & k20;
     const std::uint64_t nHighCase = nHigh & k20;
+    const bytes::CBlockBytes& mask = bytes::kPrefixMasks[nSize];
     return (nLowCase | nHighCase) == 0 ||
-           (nLowCase == (k20 & kBytes[std::min<std::size_t>(nSize, 8)]) &&
-            nHighCase == (k20 & kBytes[nSize > 8 ? nSize - 8 : 0]));
+           (nLowCase == (k20 & LittleEndian<8>(mask.data())) &&
+            nHighCase == (k20 & LittleEndian<8>(mask.data() + 8)));
   }
 
   bool bIntegers_;

@@ -12,11 +12,14 @@
 //   T::Load(p)                 -- the sixteen bytes at p, which must all be
 //                                 readable;
 //   T::EqualMask(block, c)     -- the bytes equal to c;
+//   T::Prefix(block, n)        -- the first n bytes, 0 to 16, zeros after;
 //   T::Low(block), T::High(block) -- bytes 0 to 7 and 8 to 15 as numbers,
 //                                 the first in the lowest place.
 #ifndef CLI_BYTES_BYTE_MASKS_H
 #define CLI_BYTES_BYTE_MASKS_H
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cli/little_endian.h"
@@ -27,6 +30,15 @@
 #endif
 
 namespace cli::bytes {
+
+// Row n keeps the first n of sixteen bytes: n bytes 0xFF, then zeros.
+using CBlockBytes = std::array<unsigned char, 16>;
+alignas(16) inline constexpr std::array<CBlockBytes, 17> kPrefixMasks = [] {
+  std::array<CBlockBytes, 17> masks{};
+  for (std::size_t n = 0; n < masks.size(); ++n)
+    for (std::size_t i = 0; i < n; ++i) masks[n][i] = 0xFF;
+  return masks;
+}();
 
 struct CPortable {
   struct CBlock {
@@ -43,6 +55,13 @@ struct CPortable {
     const std::uint64_t nEvery = kOnes * static_cast<unsigned char>(c);
     return ZeroBytes(block.nLow ^ nEvery) |
            ZeroBytes(block.nHigh ^ nEvery) << 8;
+  }
+
+  [[nodiscard]] static CBlock Prefix(const CBlock& block,
+                                     std::size_t n) noexcept {
+    const CBlockBytes& mask = kPrefixMasks[n];
+    return {block.nLow & LittleEndian<8>(mask.data()),
+            block.nHigh & LittleEndian<8>(mask.data() + 8)};
   }
 
   [[nodiscard]] static std::uint64_t Low(const CBlock& block) noexcept {
@@ -80,6 +99,13 @@ struct CSse2 {
                                                char c) noexcept {
     return static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+  }
+
+  [[nodiscard]] static CBlock Prefix(const CBlock& block,
+                                     std::size_t n) noexcept {
+    return _mm_and_si128(
+        block, _mm_load_si128(
+                   reinterpret_cast<const __m128i*>(kPrefixMasks[n].data())));
   }
 
   [[nodiscard]] static std::uint64_t Low(const CBlock& block) noexcept {
