@@ -164,8 +164,12 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   return WriteAnswerAfter(p, pEnd, word);
 }
 
-const char* CLineConverter::OneWordLines(const char* p, const char* pEnd) {
-  if (!oneWord_.Any()) return p;
+inline const char* CLineConverter::OneWordLines(const char* p,
+                                                const char* pEnd) {
+  if (!oneWord_.Any() ||
+      static_cast<std::size_t>(pEnd - p) < COneWordLines::kLook ||
+      !oneWord_.MayTake<bytes::CNative>(p))
+    return p;
   return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd)
                            : OneWordLinesOf<false>(p, pEnd);
 }

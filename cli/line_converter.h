@@ -95,8 +95,10 @@ class CLineConverter {
   // answered after what is still to be copied before it; returns where
   // the first line it cannot prove starts.
   const char* OneWordLines(const char* p, const char* pEnd);
+  // Its loop, out of line: inlined into Scan(), whose registers it would
+  // take, it cost every other line more than its look.
   template <bool kStrict>
-  const char* OneWordLinesOf(const char* p, const char* pEnd);
+  [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd);
   // Word() for Scan<true>, with the fast ways of writing the answer.
   bool PlainWord(const char* p, const char* pEnd);
   // Word() once the word has converted: the block, or the answer after

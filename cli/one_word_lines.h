@@ -64,6 +64,16 @@ class COneWordLines {
     return (bIntegers_ || bNumerals_) && nMaxWord_ > 0;
   }
 
+  // Whether the line at `p` may be one that Line() takes: its end among
+  // the bytes looked at, after a word of a size that Line() takes. A look
+  // of a few instructions, for a caller to try Line() only then: setting
+  // up its loop costs more than this at every line that it would leave.
+  template <class TBytes>
+  [[nodiscard]] bool MayTake(const char* p) const noexcept {
+    const std::size_t nSize = SizeOf<TBytes>(TBytes::Load(p));
+    return nSize - 1 < (IsDigit(*p) ? std::size_t{4} : nMaxWord_);
+  }
+
   // Whether Line() must be given kStrict true.
   [[nodiscard]] constexpr bool Strict() const noexcept { return bStrict_; }
 
@@ -75,13 +85,11 @@ class COneWordLines {
   template <class TBytes, bool kStrict>
   std::size_t Line(const char* p, char*& pOut) const noexcept {
     const typename TBytes::CBlock block = TBytes::Load(p);
-    // No line end among the sixteen bytes gives 16; an empty line 0.
-    const std::size_t nSize = static_cast<std::uint32_t>(std::countr_zero(
-        TBytes::EqualMask(block, cTerminator_) | std::uint32_t{1} << 16));
+    const std::size_t nSize = SizeOf<TBytes>(block);
     if (nSize - 1 >= nMaxWord_) return 0;
     const typename TBytes::CBlock word = TBytes::Prefix(block, nSize);
     const std::uint64_t nLow = TBytes::Low(word);
-    if (static_cast<unsigned char>((nLow & 0xFF) - '0') <= 9) {
+    if (IsDigit(static_cast<char>(nLow))) {
       if (!bIntegers_ || nSize > 4) return 0;
       const std::uint32_t nValue =
           CombineDigits(nLow ^ (0x30 * kDigitOnes >> (8 * (8 - nSize))), nSize);
@@ -108,6 +116,18 @@ class COneWordLines {
   }
 
  private:
+  // The bytes before the first line end of a block; 16 when it holds none,
+  // 0 for an empty line.
+  template <class TBytes>
+  std::size_t SizeOf(const typename TBytes::CBlock& block) const noexcept {
+    return static_cast<std::uint32_t>(std::countr_zero(
+        TBytes::EqualMask(block, cTerminator_) | std::uint32_t{1} << 16));
+  }
+
+  static constexpr bool IsDigit(char c) noexcept {
+    return static_cast<unsigned char>(c - '0') <= 9;
+  }
+
   // The decimal text of each value from 1 to 3999 as a number, its first
   // byte in the lowest place as the loads read it, and its size in the
   // highest byte.

@@ -53,8 +53,8 @@ struct CPortable {
   [[nodiscard]] static std::uint32_t EqualMask(const CBlock& block,
                                                char c) noexcept {
     const std::uint64_t nEvery = kOnes * static_cast<unsigned char>(c);
-    return ZeroBytes(block.nLow ^ nEvery) |
-           ZeroBytes(block.nHigh ^ nEvery) << 8;
+    return ZeroBytes(block.nLow ^ nEvery) | ZeroBytes(block.nHigh ^ nEvery)
+                                                << 8;
   }
 
   [[nodiscard]] static CBlock Prefix(const CBlock& block,
@@ -103,9 +103,8 @@ struct CSse2 {
 
   [[nodiscard]] static CBlock Prefix(const CBlock& block,
                                      std::size_t n) noexcept {
-    return _mm_and_si128(
-        block, _mm_load_si128(
-                   reinterpret_cast<const __m128i*>(kPrefixMasks[n].data())));
+    return _mm_and_si128(block, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                    kPrefixMasks[n].data())));
   }
 
   [[nodiscard]] static std::uint64_t Low(const CBlock& block) noexcept {

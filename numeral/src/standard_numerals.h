@@ -111,8 +111,9 @@ inline std::size_t StandardCandidate(const CTextKey& key) noexcept {
 // The value whose standard numeral has the key `key`; 0 when none has it.
 inline std::int32_t ReadStandardKey(const CTextKey& key) noexcept {
   const std::size_t nValue = StandardCandidate(key);
-  return KeyOf(kStandardTexts[nValue]) == key ? static_cast<std::int32_t>(nValue)
-                                              : 0;
+  return KeyOf(kStandardTexts[nValue]) == key
+             ? static_cast<std::int32_t>(nValue)
+             : 0;
 }
 
 // The value of `text` when it is the standard numeral of 1 to 3999 in
