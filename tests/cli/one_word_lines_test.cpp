@@ -9,14 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "cli/answer.h"
 #include "cli/bytes/byte_masks.h"
 #include "cli/convert.h"
 #include "numeral/notation.h"
+#include "support/line_path.h"
 
 namespace {
 
@@ -65,21 +64,6 @@ const std::vector<CRun>& Runs() {
                                  LargeValues::kVinculum})},
   };
   return kRuns;
-}
-
-// What the general path writes for a line that is `word` and the line
-// end: its answer's line, or nothing when it refuses the word (a refused
-// word goes back as it came, which the fast path must never claim).
-bool GeneralLine(const std::string& word, const cli::CConversion& conversion,
-                 char cTerminator, std::string& line) {
-  cli::CAnswer answer;
-  std::string error;
-  if (!cli::Convert(word, conversion, answer, error)) return false;
-  line.assign(cli::AnswerRoom(answer, conversion.notation), '\0');
-  char* const pEnd = cli::WriteAnswer(answer, conversion.notation, line.data());
-  pEnd[-1] = cTerminator;
-  line.resize(static_cast<std::size_t>(pEnd - line.data()));
-  return true;
 }
 
 // A word of a value, and whether its line alone is plain: the value's
@@ -162,10 +146,11 @@ void CheckLines(const char* szTwin) {
             }
             ASSERT_EQ(input[nTaken - 1], cTerminator) << text;
             std::string expected;
-            ASSERT_TRUE(GeneralLine(input.substr(0, nTaken - 1), run.conversion,
-                                    cTerminator, expected))
+            ASSERT_TRUE(support::AnswerText(input.substr(0, nTaken - 1),
+                                            run.conversion, expected))
                 << "refused word taken: " << text;
-            ASSERT_EQ(std::string(output.data(), pOut), expected) << text;
+            ASSERT_EQ(std::string(output.data(), pOut), expected + cTerminator)
+                << text;
           }
     }
 }
