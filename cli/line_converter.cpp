@@ -132,7 +132,27 @@ bool CLineConverter::Word(const char* p, const char* pEnd) {
 }
 
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
-  const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
+  // A word of a line of several that the proof of one word a line takes,
+  // with nothing before it left to copy: its answer and the byte after it
+  // in one room, without the general conversion. Figures: bench/README.md,
+  // "One word a line".
+  const auto nSize = static_cast<std::size_t>(pEnd - p);
+  if (p == pCopy_ &&
+      static_cast<std::size_t>(pWindowEnd_ - p) >= COneWordLines::kLook &&
+      oneWord_.MayTakeWord(p, nSize)) {
+    if (char* const pRoom = output_.Room(COneWordLines::kRoom + 1)) {
+      char* pOut = pRoom;
+      if (oneWord_.Strict()
+              ? oneWord_.Word<bytes::CNative, true>(p, nSize, pOut)
+              : oneWord_.Word<bytes::CNative, false>(p, nSize, pOut)) {
+        *pOut++ = *pEnd;
+        output_.Commit(pOut);
+        pCopy_ = pEnd + 1;
+        return true;
+      }
+    }
+  }
+  const std::string_view word(p, nSize);
   if (!Convert(word, conversion_, answer_, error_))
     return Refuse(p, pEnd, std::move(error_));
   // The usual word: nothing before it is left to copy, and one byte

@@ -70,7 +70,11 @@ class COneWordLines {
   // up its loop costs more than this at every line that it would leave.
   template <class TBytes>
   [[nodiscard]] bool MayTake(const char* p) const noexcept {
-    const std::size_t nSize = SizeOf<TBytes>(TBytes::Load(p));
+    return MayTakeWord(p, SizeOf<TBytes>(TBytes::Load(p)));
+  }
+  // The same look at a word of `nSize` bytes at `p`, for Word().
+  [[nodiscard]] bool MayTakeWord(const char* p,
+                                 std::size_t nSize) const noexcept {
     return nSize - 1 < (IsDigit(*p) ? std::size_t{4} : nMaxWord_);
   }
 
@@ -86,33 +90,19 @@ class COneWordLines {
   std::size_t Line(const char* p, char*& pOut) const noexcept {
     const typename TBytes::CBlock block = TBytes::Load(p);
     const std::size_t nSize = SizeOf<TBytes>(block);
-    if (nSize - 1 >= nMaxWord_) return 0;
-    const typename TBytes::CBlock word = TBytes::Prefix(block, nSize);
-    const std::uint64_t nLow = TBytes::Low(word);
-    if (IsDigit(static_cast<char>(nLow))) {
-      if (!bIntegers_ || nSize > 4) return 0;
-      const std::uint32_t nValue =
-          CombineDigits(nLow ^ (0x30 * kDigitOnes >> (8 * (8 - nSize))), nSize);
-      if (nValue - 1 >= numeral_detail::kStandardEnd - 1 ||
-          kDecimalTexts[nValue] != (nLow | std::uint64_t{nSize} << 56))
-        return 0;
-      pOut = numeral_detail::WriteStandard(static_cast<std::int32_t>(nValue),
-                                           bLower_, pOut);
-    } else {
-      if (!bNumerals_) return 0;
-      const std::uint64_t nHigh = TBytes::High(word);
-      const numeral_detail::CTextKey key = {
-          nLow | numeral_detail::kEveryByte20,
-          nHigh | std::uint64_t{nSize} << 56 | numeral_detail::kEveryByte20};
-      const std::size_t nValue = numeral_detail::StandardCandidate(key);
-      if (numeral_detail::KeyOf(numeral_detail::kStandardTexts[nValue]) !=
-              key ||
-          (kStrict && !OneCase(nLow, nHigh, nSize)))
-        return 0;
-      pOut = WriteDecimalText(kDecimalTexts[nValue], pOut);
-    }
+    if (nSize - 1 >= nMaxWord_ || !Answer<TBytes, kStrict>(block, nSize, pOut))
+      return 0;
     *pOut++ = cTerminator_;
     return nSize + 1;
+  }
+
+  // The same proof for a word of `nSize` bytes at `p` that the caller has
+  // found, with kLook bytes readable at `p`: true when its answer, without
+  // a line end, was written at `pOut`, which moves past it.
+  template <class TBytes, bool kStrict>
+  bool Word(const char* p, std::size_t nSize, char*& pOut) const noexcept {
+    return nSize - 1 < nMaxWord_ &&
+           Answer<TBytes, kStrict>(TBytes::Load(p), nSize, pOut);
   }
 
  private:
@@ -122,6 +112,37 @@ class COneWordLines {
   std::size_t SizeOf(const typename TBytes::CBlock& block) const noexcept {
     return static_cast<std::uint32_t>(std::countr_zero(
         TBytes::EqualMask(block, cTerminator_) | std::uint32_t{1} << 16));
+  }
+
+  // The answer to the first nSize bytes of `block`, 1 to 15, when they are
+  // proved to be a word that the path takes.
+  template <class TBytes, bool kStrict>
+  bool Answer(const typename TBytes::CBlock& block, std::size_t nSize,
+              char*& pOut) const noexcept {
+    const typename TBytes::CBlock word = TBytes::Prefix(block, nSize);
+    const std::uint64_t nLow = TBytes::Low(word);
+    if (IsDigit(static_cast<char>(nLow))) {
+      if (!bIntegers_ || nSize > 4) return false;
+      const std::uint32_t nValue =
+          CombineDigits(nLow ^ (0x30 * kDigitOnes >> (8 * (8 - nSize))), nSize);
+      if (nValue - 1 >= numeral_detail::kStandardEnd - 1 ||
+          kDecimalTexts[nValue] != (nLow | std::uint64_t{nSize} << 56))
+        return false;
+      pOut = numeral_detail::WriteStandard(static_cast<std::int32_t>(nValue),
+                                           bLower_, pOut);
+      return true;
+    }
+    if (!bNumerals_) return false;
+    const std::uint64_t nHigh = TBytes::High(word);
+    const numeral_detail::CTextKey key = {
+        nLow | numeral_detail::kEveryByte20,
+        nHigh | std::uint64_t{nSize} << 56 | numeral_detail::kEveryByte20};
+    const std::size_t nValue = numeral_detail::StandardCandidate(key);
+    if (numeral_detail::KeyOf(numeral_detail::kStandardTexts[nValue]) != key ||
+        (kStrict && !OneCase(nLow, nHigh, nSize)))
+      return false;
+    pOut = WriteDecimalText(kDecimalTexts[nValue], pOut);
+    return true;
   }
 
   static constexpr bool IsDigit(char c) noexcept {
