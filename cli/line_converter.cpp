@@ -134,10 +134,11 @@ bool CLineConverter::Word(const char* p, const char* pEnd) {
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   // A word of a line of several that the proof of one word a line takes,
   // with nothing before it left to copy: its answer and the byte after it
-  // in one room, without the general conversion. Figures: bench/README.md,
-  // "One word a line".
+  // in one room, without the general conversion. Not a word before a line
+  // end, which that proof has mostly tried already, at the line's start.
+  // Figures: bench/README.md, "One word a line".
   const auto nSize = static_cast<std::size_t>(pEnd - p);
-  if (p == pCopy_ &&
+  if (*pEnd != cTerminator_ && p == pCopy_ &&
       static_cast<std::size_t>(pWindowEnd_ - p) >= COneWordLines::kLook &&
       oneWord_.MayTakeWord(p, nSize)) {
     if (char* const pRoom = output_.Room(COneWordLines::kRoom + 1)) {
