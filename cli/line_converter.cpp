@@ -138,9 +138,10 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   // end, which that proof has mostly tried already, at the line's start.
   // Figures: bench/README.md, "One word a line".
   const auto nSize = static_cast<std::size_t>(pEnd - p);
-  if (*pEnd != cTerminator_ && p == pCopy_ &&
+  // The word ends before the window does when the look fits in it.
+  if (p == pCopy_ &&
       static_cast<std::size_t>(pWindowEnd_ - p) >= COneWordLines::kLook &&
-      oneWord_.MayTakeWord(p, nSize)) {
+      oneWord_.MayTakeWord(p, nSize) && *pEnd != cTerminator_) {
     if (char* const pRoom = output_.Room(COneWordLines::kRoom + 1)) {
       char* pOut = pRoom;
       if (oneWord_.Strict()
