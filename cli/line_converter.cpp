@@ -206,7 +206,8 @@ const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd) {
     char* const pRoom = output_.Room(nBefore + COneWordLines::kRoom);
     if (pRoom == nullptr) return p;
     if (nBefore != 0) std::memcpy(pRoom, pCopy_, nBefore);
-    // As many lines as the room holds, with one Room() and one Commit().
+    // As many lines as the room holds, with one Room() and one Commit()
+    // (bench/README.md, "A room's worth of lines").
     char* pOut = pRoom + nBefore;
     const char* const pLast = pEnd - COneWordLines::kLook;
     const char* const pFull = output_.RoomEnd() - COneWordLines::kRoom;

@@ -96,7 +96,8 @@ class CLineConverter {
   // the first line it cannot prove starts.
   const char* OneWordLines(const char* p, const char* pEnd);
   // Its loop, out of line: inlined into Scan(), whose registers it would
-  // take, it cost every other line more than its look.
+  // take, it cost every other line more than its look (bench/README.md,
+  // "One word a line").
   template <bool kStrict>
   [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd);
   // Word() for Scan<true>, with the fast ways of writing the answer.
