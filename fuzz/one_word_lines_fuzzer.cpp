@@ -75,13 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     i = nEnd == std::string::npos ? input.size() : nEnd + 1;
   }
 
-  bool bRefused = false;
-  const std::string expected =
-      support::ExpectedLines(input, line, nMaxWord, bRefused);
-  const support::CLineRun run =
-      support::RunLinePath(input, line, nBlock, nMaxWord);
+  const support::COracleRun oracle =
+      support::RunWithOracle(input, line, nBlock, nMaxWord);
+  const support::CLineRun& run = oracle.run;
   FuzzCheck(run.eResult == cli::CLineReader::Result::kEnd, "read to the end");
-  FuzzCheck(run.output == expected, "the oracle's bytes");
-  FuzzCheck(run.bRefused == bRefused, "refused as the oracle refuses");
+  FuzzCheck(run.output == oracle.expected, "the oracle's bytes");
+  FuzzCheck(run.bRefused == oracle.bRefused, "refused as the oracle refuses");
   return 0;
 }

@@ -69,14 +69,12 @@ TEST(LineConverter, KeepsEveryByteOutsideTheConvertedWords) {
       SCOPED_TRACE(std::string(shape.szFields) + " '" + shape.szDelimiter +
                    "' block " + std::to_string(nBlock) + " word " +
                    std::to_string(nMaxWord) + ": " + input);
-      bool bRefused = false;
-      const std::string expected =
-          support::ExpectedLines(input, line, nMaxWord, bRefused);
-      const support::CLineRun run =
-          support::RunLinePath(input, line, nBlock, nMaxWord);
+      const support::COracleRun oracle =
+          support::RunWithOracle(input, line, nBlock, nMaxWord);
+      const support::CLineRun& run = oracle.run;
       ASSERT_EQ(run.eResult, cli::CLineReader::Result::kEnd);
-      ASSERT_EQ(run.output, expected);
-      EXPECT_EQ(run.bRefused, bRefused);
+      ASSERT_EQ(run.output, oracle.expected);
+      EXPECT_EQ(run.bRefused, oracle.bRefused);
       EXPECT_EQ(Count(run.output, shape.cTerminator),
                 Count(input, shape.cTerminator));
     }
@@ -144,14 +142,11 @@ TEST(LineConverter, AnswersLinesOfOneWordAsEveryOtherLine) {
             std::uniform_int_distribution<std::size_t>(3, 20)(random);
         SCOPED_TRACE("block " + std::to_string(nBlock) + " word " +
                      std::to_string(nMaxWord) + ": " + input);
-        bool bRefused = false;
-        const std::string expected =
-            support::ExpectedLines(input, line, nMaxWord, bRefused);
-        const support::CLineRun lineRun =
-            support::RunLinePath(input, line, nBlock, nMaxWord);
-        ASSERT_EQ(lineRun.eResult, cli::CLineReader::Result::kEnd);
-        ASSERT_EQ(lineRun.output, expected);
-        EXPECT_EQ(lineRun.bRefused, bRefused);
+        const support::COracleRun oracle =
+            support::RunWithOracle(input, line, nBlock, nMaxWord);
+        ASSERT_EQ(oracle.run.eResult, cli::CLineReader::Result::kEnd);
+        ASSERT_EQ(oracle.run.output, oracle.expected);
+        EXPECT_EQ(oracle.run.bRefused, oracle.bRefused);
       }
 }
 

@@ -169,6 +169,21 @@ inline std::string ExpectedLines(const std::string& input,
   return expected;
 }
 
+// A run of the line path beside what the oracle expects of it.
+struct COracleRun {
+  CLineRun run;
+  std::string expected;
+  bool bRefused = false;
+};
+inline COracleRun RunWithOracle(const std::string& input,
+                                const cli::CCommandLine& line,
+                                std::size_t nBlock, std::size_t nMaxWord) {
+  COracleRun oracle;
+  oracle.expected = ExpectedLines(input, line, nMaxWord, oracle.bRefused);
+  oracle.run = RunLinePath(input, line, nBlock, nMaxWord);
+  return oracle;
+}
+
 }  // namespace support
 
 #endif  // TESTS_SUPPORT_LINE_PATH_H
