@@ -77,9 +77,12 @@ struct CWord {
 // with the dressings that the fast path must leave or get right.
 std::vector<CWord> WordsOf(std::int32_t nValue) {
   const bool bStandard = nValue > 0 && nValue < 4000;
-  std::vector<CWord> words = {{std::to_string(nValue), bStandard},
-                              {"+" + std::to_string(nValue), false},
-                              {"0" + std::to_string(nValue), false}};
+  // Built by appends, which GCC 12 does not mistake for an overlapping
+  // copy as it does "+" + text.
+  const std::string decimal = std::to_string(nValue);
+  std::vector<CWord> words = {{decimal, bStandard},
+                              {std::string("+").append(decimal), false},
+                              {std::string("0").append(decimal), false}};
   for (const numeral::LetterCase eCase :
        {numeral::LetterCase::kUpper, numeral::LetterCase::kLower}) {
     numeral::CNotation notation;
