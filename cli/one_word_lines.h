@@ -40,6 +40,24 @@
 
 namespace cli {
 
+// The decimal text of each value from 1 to 3999 as a number, its first
+// byte in the lowest place as the loads read it, and its size in the
+// highest byte.
+constexpr std::array<std::uint64_t, numeral_detail::kStandardEnd>
+MakeDecimalTexts() {
+  std::array<std::uint64_t, numeral_detail::kStandardEnd> texts{};
+  for (std::size_t n = 1; n < texts.size(); ++n) {
+    std::size_t nSize = 0;
+    for (std::size_t m = n; m > 0; m /= 10) ++nSize;
+    std::uint64_t nText = std::uint64_t{nSize} << 56;
+    std::size_t m = n;
+    for (std::size_t i = nSize; i > 0; --i, m /= 10)
+      nText |= std::uint64_t{'0' + m % 10} << (8 * (i - 1));
+    texts[n] = nText;
+  }
+  return texts;
+}
+
 class COneWordLines {
  public:
   // Line() reads kLook bytes at its line, which must all be readable, and
@@ -149,23 +167,8 @@ class COneWordLines {
     return static_cast<unsigned char>(c - '0') <= 9;
   }
 
-  // The decimal text of each value from 1 to 3999 as a number, its first
-  // byte in the lowest place as the loads read it, and its size in the
-  // highest byte.
   static constexpr std::array<std::uint64_t, numeral_detail::kStandardEnd>
-      kDecimalTexts = [] {
-        std::array<std::uint64_t, numeral_detail::kStandardEnd> texts{};
-        for (std::size_t n = 1; n < texts.size(); ++n) {
-          std::size_t nSize = 0;
-          for (std::size_t m = n; m > 0; m /= 10) ++nSize;
-          std::uint64_t nText = std::uint64_t{nSize} << 56;
-          std::size_t m = n;
-          for (std::size_t i = nSize; i > 0; --i, m /= 10)
-            nText |= std::uint64_t{'0' + m % 10} << (8 * (i - 1));
-          texts[n] = nText;
-        }
-        return texts;
-      }();
+      kDecimalTexts = MakeDecimalTexts();
 
   // Writes a text of kDecimalTexts at `pOut` with one 8-byte store, in the
   // order of its bytes on any machine; returns its end.
@@ -187,7 +190,7 @@ class COneWordLines {
     constexpr std::uint64_t k20 = numeral_detail::kEveryByte20;
     const std::uint64_t nLowCase = nLow & k20;
     const std::uint64_t nHighCase = nHigh & k20;
-    const bytes::CBlockBytes& mask = bytes::kPrefixMasks[nSize];
+    const auto& mask = bytes::kPrefixMasks[nSize].bytes;
     return (nLowCase | nHighCase) == 0 ||
            (nLowCase == (k20 & LittleEndian<8>(mask.data())) &&
             nHighCase == (k20 & LittleEndian<8>(mask.data() + 8)));

@@ -31,14 +31,19 @@
 
 namespace cli::bytes {
 
+// Sixteen bytes, aligned for one SSE2 load.
+struct alignas(16) CBlockBytes {
+  std::array<unsigned char, 16> bytes;
+};
+
 // Row n keeps the first n of sixteen bytes: n bytes 0xFF, then zeros.
-using CBlockBytes = std::array<unsigned char, 16>;
-alignas(16) inline constexpr std::array<CBlockBytes, 17> kPrefixMasks = [] {
+constexpr std::array<CBlockBytes, 17> MakePrefixMasks() {
   std::array<CBlockBytes, 17> masks{};
   for (std::size_t n = 0; n < masks.size(); ++n)
-    for (std::size_t i = 0; i < n; ++i) masks[n][i] = 0xFF;
+    for (std::size_t i = 0; i < n; ++i) masks[n].bytes[i] = 0xFF;
   return masks;
-}();
+}
+inline constexpr std::array<CBlockBytes, 17> kPrefixMasks = MakePrefixMasks();
 
 struct CPortable {
   struct CBlock {
@@ -59,7 +64,7 @@ struct CPortable {
 
   [[nodiscard]] static CBlock Prefix(const CBlock& block,
                                      std::size_t n) noexcept {
-    const CBlockBytes& mask = kPrefixMasks[n];
+    const auto& mask = kPrefixMasks[n].bytes;
     return {block.nLow & LittleEndian<8>(mask.data()),
             block.nHigh & LittleEndian<8>(mask.data() + 8)};
   }
@@ -104,7 +109,7 @@ struct CSse2 {
   [[nodiscard]] static CBlock Prefix(const CBlock& block,
                                      std::size_t n) noexcept {
     return _mm_and_si128(block, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                    kPrefixMasks[n].data())));
+                                    kPrefixMasks[n].bytes.data())));
   }
 
   [[nodiscard]] static std::uint64_t Low(const CBlock& block) noexcept {

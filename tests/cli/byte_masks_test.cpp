@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -40,13 +41,16 @@ void CheckTwin(const char* szTwin) {
   for (std::size_t nAt = 0; nAt < 16; ++nAt)
     for (int nByte = 0; nByte < 256; ++nByte) {
       CBytes bytes;
-      for (char& c : bytes) c = static_cast<char>(byte(random));
+      std::generate(bytes.begin(), bytes.end(),
+                    [&] { return static_cast<char>(byte(random)); });
       bytes[nAt] = static_cast<char>(nByte);
       const typename TBytes::CBlock block = TBytes::Load(bytes.data());
       for (const char c : {bytes[nAt], static_cast<char>(nByte ^ 0x80),
-                           static_cast<char>(nByte - 1), '\0', '\n'})
-        ASSERT_EQ(TBytes::EqualMask(block, c), EqualOf(bytes, c))
-            << "byte " << nByte << " at " << nAt << ", c " << int{c};
+                           static_cast<char>(nByte - 1), '\0', '\n'}) {
+        SCOPED_TRACE("byte " + std::to_string(nByte) + " at " +
+                     std::to_string(nAt) + ", c " + std::to_string(int{c}));
+        ASSERT_EQ(TBytes::EqualMask(block, c), EqualOf(bytes, c));
+      }
       const std::size_t nKept = (nAt + static_cast<std::size_t>(nByte)) % 17;
       const typename TBytes::CBlock prefix = TBytes::Prefix(block, nKept);
       ASSERT_EQ(TBytes::Low(prefix), WordOf(bytes, 0, nKept)) << nKept;

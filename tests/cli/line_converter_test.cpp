@@ -120,7 +120,7 @@ TEST(LineConverter, AnswersLinesOfOneWordAsEveryOtherLine) {
                                  : numeral::NumeralText(nValue, notation);
           const int nDressing = pick(random);
           if (nDressing < 10) {
-            word = kDressings[nDressing % 7] + word;
+            word.insert(0, kDressings[nDressing % 7]);
           } else if (nDressing < 20) {
             word += kDressings[nDressing % 7];
           } else if (nDressing < 22) {
