@@ -50,6 +50,7 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
+      oneWord_(line.conversion, line.cTerminator, nMaxWord),
       output_(output),
       out_(out),
       nLine_(line.nHeaderLines + 1) {
@@ -153,7 +154,29 @@ bool CLineConverter::Word(const char* p, const char* pEnd) {
 }
 
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
-  const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
+  // A word of a line of several that the proof of one word a line takes,
+  // with nothing before it left to copy: its answer and the byte after it
+  // in one room, without the general conversion. Not a word before a line
+  // end, which that proof has mostly tried already, at the line's start.
+  // Figures: bench/README.md, "One word a line".
+  const auto nSize = static_cast<std::size_t>(pEnd - p);
+  // The word ends before the window does when the look fits in it.
+  if (p == pCopy_ &&
+      static_cast<std::size_t>(pWindowEnd_ - p) >= COneWordLines::kLook &&
+      oneWord_.MayTakeWord(p, nSize) && *pEnd != cTerminator_) {
+    if (char* const pRoom = output_.Room(COneWordLines::kRoom + 1)) {
+      char* pOut = pRoom;
+      if (oneWord_.Strict()
+              ? oneWord_.Word<bytes::CNative, true>(p, nSize, pOut)
+              : oneWord_.Word<bytes::CNative, false>(p, nSize, pOut)) {
+        *pOut++ = *pEnd;
+        output_.Commit(pOut);
+        pCopy_ = pEnd + 1;
+        return true;
+      }
+    }
+  }
+  const std::string_view word(p, nSize);
   if (!Convert(word, conversion_, answer_, error_))
     return Refuse(p, pEnd, error_);
   // The usual word: nothing before it is left to copy, and one byte
@@ -183,6 +206,45 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
     }
   }
   return WriteAnswerAfter(p, pEnd, word);
+}
+
+inline const char* CLineConverter::OneWordLines(const char* p,
+                                                const char* pEnd) {
+  if (!oneWord_.Any() ||
+      static_cast<std::size_t>(pEnd - p) < COneWordLines::kLook ||
+      !oneWord_.MayTake<bytes::CNative>(p))
+    return p;
+  return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd)
+                           : OneWordLinesOf<false>(p, pEnd);
+}
+
+template <bool kStrict>
+const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd) {
+  // A copy in a local, which the stores of the answers cannot change, so
+  // that the loop keeps it in registers.
+  const COneWordLines oneWord = oneWord_;
+  while (static_cast<std::size_t>(pEnd - p) >= COneWordLines::kLook) {
+    const auto nBefore = static_cast<std::size_t>(p - pCopy_);
+    char* const pRoom = output_.Room(nBefore + COneWordLines::kRoom);
+    if (pRoom == nullptr) return p;
+    if (nBefore != 0) std::memcpy(pRoom, pCopy_, nBefore);
+    // As many lines as the room holds, with one Room() and one Commit()
+    // (bench/README.md, "A room's worth of lines").
+    char* pOut = pRoom + nBefore;
+    const char* const pLast = pEnd - COneWordLines::kLook;
+    const char* const pFull = output_.RoomEnd() - COneWordLines::kRoom;
+    const char* q = p;
+    std::size_t nLine = 0;
+    while (q <= pLast && pOut <= pFull &&
+           (nLine = oneWord.Line<bytes::CNative, kStrict>(q, pOut)) != 0)
+      q += nLine;
+    if (q == p) return p;
+    output_.Commit(pOut);
+    p = q;
+    pCopy_ = p;
+    if (nLine == 0) return p;
+  }
+  return p;
 }
 
 bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
@@ -262,6 +324,9 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     }
     bInWord_ = false;
   }
+  if constexpr (kPlain) {
+    if (messages_.empty()) p = OneWordLines(p, pEnd);
+  }
   while (p != pEnd) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
@@ -271,6 +336,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
           if (!messages_.empty() && !EndLine(p)) return Stop();
+          p = OneWordLines(p, pEnd);
         } else {
           if (!EndLine(p)) return Stop();
         }

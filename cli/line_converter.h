@@ -31,6 +31,7 @@
 
 #include "cli/command_line.h"
 #include "cli/convert.h"
+#include "cli/one_word_lines.h"
 #include "cli/separators.h"
 #include "io/fd_streams.h"
 
@@ -89,6 +90,16 @@ class CLineConverter {
   // Converts the word [p, pEnd) and writes its answer (or its block), or
   // refuses it; false to stop.
   bool Word(const char* p, const char* pEnd);
+  // From `p`, which is not inside a word, in Scan<true> with no message
+  // held: the lines of one plain word that COneWordLines proves, each
+  // answered after what is still to be copied before it; returns where
+  // the first line it cannot prove starts.
+  const char* OneWordLines(const char* p, const char* pEnd);
+  // Its loop, out of line: inlined into Scan(), whose registers it would
+  // take, it cost every other line more than its look (bench/README.md,
+  // "One word a line").
+  template <bool kStrict>
+  [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd);
   // Word() for Scan<true>, with the fast ways of writing the answer.
   bool PlainWord(const char* p, const char* pEnd);
   // Word() once the word has converted: the block, or the answer after
@@ -126,6 +137,7 @@ class CLineConverter {
   char cTerminator_;
   CStopSet stops_;
   std::size_t nMaxWord_;
+  COneWordLines oneWord_;
   io::CFdOutputBuffer& output_;
   std::ostream& out_;
 
