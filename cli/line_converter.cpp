@@ -208,18 +208,19 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   return WriteAnswerAfter(p, pEnd, word);
 }
 
-inline const char* CLineConverter::OneWordLines(const char* p,
-                                                const char* pEnd) {
+inline const char* CLineConverter::OneWordLines(const char* p, const char* pEnd,
+                                                std::uint64_t& nEnded) {
   if (!oneWord_.Any() ||
       static_cast<std::size_t>(pEnd - p) < COneWordLines::kLook ||
       !oneWord_.MayTake<bytes::CNative>(p))
     return p;
-  return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd)
-                           : OneWordLinesOf<false>(p, pEnd);
+  return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd, nEnded)
+                           : OneWordLinesOf<false>(p, pEnd, nEnded);
 }
 
 template <bool kStrict>
-const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd) {
+const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd,
+                                           std::uint64_t& nEnded) {
   // A copy in a local, which the stores of the answers cannot change, so
   // that the loop keeps it in registers.
   const COneWordLines oneWord = oneWord_;
@@ -235,10 +236,14 @@ const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd) {
     const char* const pFull = output_.RoomEnd() - COneWordLines::kRoom;
     const char* q = p;
     std::size_t nLine = 0;
+    std::uint64_t nLines = 0;
     while (q <= pLast && pOut <= pFull &&
-           (nLine = oneWord.Line<bytes::CNative, kStrict>(q, pOut)) != 0)
+           (nLine = oneWord.Line<bytes::CNative, kStrict>(q, pOut)) != 0) {
       q += nLine;
+      ++nLines;
+    }
     if (q == p) return p;
+    nEnded += nLines;
     output_.Commit(pOut);
     p = q;
     pCopy_ = p;
@@ -325,7 +330,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     bInWord_ = false;
   }
   if constexpr (kPlain) {
-    if (messages_.empty()) p = OneWordLines(p, pEnd);
+    if (messages_.empty()) p = OneWordLines(p, pEnd, nEnded);
   }
   while (p != pEnd) {
     if (stops_.Contains(*p)) {
@@ -336,7 +341,7 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
           if (!messages_.empty() && !EndLine(p)) return Stop();
-          p = OneWordLines(p, pEnd);
+          p = OneWordLines(p, pEnd, nEnded);
         } else {
           if (!EndLine(p)) return Stop();
         }

@@ -93,13 +93,16 @@ class CLineConverter {
   // From `p`, which is not inside a word, in Scan<true> with no message
   // held: the lines of one plain word that COneWordLines proves, each
   // answered after what is still to be copied before it; returns where
-  // the first line it cannot prove starts.
-  const char* OneWordLines(const char* p, const char* pEnd);
+  // the first line it cannot prove starts, and adds the lines it answered
+  // to `nEnded`, which the messages' line numbers count on.
+  const char* OneWordLines(const char* p, const char* pEnd,
+                           std::uint64_t& nEnded);
   // Its loop, out of line: inlined into Scan(), whose registers it would
   // take, it cost every other line more than its look (bench/README.md,
   // "One word a line").
   template <bool kStrict>
-  [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd);
+  [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd,
+                                               std::uint64_t& nEnded);
   // Word() for Scan<true>, with the fast ways of writing the answer.
   bool PlainWord(const char* p, const char* pEnd);
   // Word() once the word has converted: the block, or the answer after

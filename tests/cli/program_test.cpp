@@ -233,6 +233,34 @@ TEST(NumeralProgram, ExplainsALongWordInBoundedMemoryAndEndsBlocksAsLines) {
 }
 
 // A line of 24 MB without a line end converts in the memory of a short one.
+// A message names its line however the lines before it were answered:
+// lines of one word, which a fast path answers many at a time, and lines
+// of several words, over many windows of input, with LF or NUL ends.
+TEST(NumeralProgram, NamesTheLineOfARefusedWordAfterManyLines) {
+  const struct {
+    const char* szCase;
+    std::string line;  // repeated 100000 times before the refused word
+    std::vector<std::string> arguments;
+  } kCases[] = {
+      {"one integer a line", "1234\n", {}},
+      {"one numeral a line", "MCMXCIX\n", {"--strict"}},
+      {"two words a line", "XIV 12\n", {}},
+      {"one word a line ended by NUL", std::string("12\0", 3), {"-z"}},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.szCase);
+    const char cEnd = row.line.back();
+    const support::CProgramRun run = support::RunProgram(
+        NUMERAL_PROGRAM, row.arguments,
+        std::vector<support::CInputPiece>{{row.line, 100'000},
+                                          {std::string("bad") + cEnd, 1}});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.error,
+              "numeral: -:100001: 'bad' is not a numeral: 'b' is not a "
+              "numeral character\n");
+  }
+}
+
 TEST(NumeralProgram, ConvertsALongLineInTheMemoryOfAShortOne) {
   const support::CProgramRun shortLine =
       support::RunProgram(NUMERAL_PROGRAM, {}, "XIV \n");
