@@ -67,9 +67,12 @@ class COneWordLines {
 
   constexpr COneWordLines(const CConversion& conversion, char cTerminator,
                           std::size_t nMaxWord) noexcept
-      : bIntegers_(conversion.eDirection != Direction::kToNumber &&
+      // Its answers are standard numerals and decimals, never words.
+      : bIntegers_(!conversion.bWords &&
+                   conversion.eDirection != Direction::kToNumber &&
                    numeral_detail::InStandardTable(1, conversion.notation)),
-        bNumerals_(conversion.eDirection != Direction::kToRoman &&
+        bNumerals_(!conversion.bWords &&
+                   conversion.eDirection != Direction::kToRoman &&
                    (!conversion.bStrict ||
                     conversion.notation.eForm == numeral::Form::kSubtractive)),
         bStrict_(conversion.bStrict),

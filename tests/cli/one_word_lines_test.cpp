@@ -33,6 +33,13 @@ cli::CConversion Conversion(cli::Direction eDirection, bool bStrict,
   return conversion;
 }
 
+// --words, whose answers are words, which the fast path never writes.
+cli::CConversion Words() {
+  cli::CConversion conversion;
+  conversion.bWords = true;
+  return conversion;
+}
+
 const std::vector<CRun>& Runs() {
   using numeral::Form;
   using numeral::LargeValues;
@@ -62,6 +69,7 @@ const std::vector<CRun>& Runs() {
       {"--vinculum", Conversion(cli::Direction::kByForm, false,
                                 {Letters::kAscii, LetterCase::kUpper,
                                  LargeValues::kVinculum})},
+      {"--words", Words()},
   };
   return kRuns;
 }
@@ -119,10 +127,12 @@ void CheckLines(const char* szTwin) {
                    (cTerminator == '\0' ? " -z" : ""));
       const cli::COneWordLines oneWord(run.conversion, cTerminator, 1 << 20);
       const bool bTakesIntegers =
+          !run.conversion.bWords &&
           run.conversion.eDirection != cli::Direction::kToNumber &&
           run.conversion.notation.eLetters == numeral::Letters::kAscii &&
           run.conversion.notation.eForm == numeral::Form::kSubtractive;
       const bool bTakesNumerals =
+          !run.conversion.bWords &&
           run.conversion.eDirection != cli::Direction::kToRoman &&
           (!run.conversion.bStrict ||
            run.conversion.notation.eForm == numeral::Form::kSubtractive);
