@@ -29,6 +29,14 @@ const CWord* CMemory::JoinedTo() const {
   return nullptr;
 }
 
+bool CMemory::NamedBefore(const CWord& name, std::int32_t nValue) const {
+  return !name.bCut && std::any_of(named.begin(), named.end(),
+                                   [&name, nValue](const CNamed& entry) {
+                                     return entry.nValue == nValue &&
+                                            entry.name.Lower() == name.Lower();
+                                   });
+}
+
 CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
                         const CMemory& memory, CLineState line,
                         const CAhead& ahead) {

@@ -89,16 +89,41 @@ bool SectionGapFits(const CContext& c, const CSection& section) {
 }
 
 // Punctuation after a regnal number that ends the name: Charles I, Mary
-// I; Charles I's head; Henry I. He...; or the line's end.
+// I; Charles I's head; Henry I. He...; the full stop of older texts'
+// lists, Edward I., Edward III.; or the line's end.
 bool PunctuatedAfterName(const CContext& c) {
   const char32_t cNext = c.cNext;
+  const char32_t cAfter = c.ahead.Code(1);
   return cNext == ',' || cNext == ';' || cNext == ')' || IsApostrophe(cNext) ||
          ((cNext == '.' || cNext == ':') && c.ahead.BreakAt(1)) ||
+         (cNext == '.' && (cAfter == ',' || cAfter == ';' || cAfter == ')')) ||
          c.ahead.RestIsBlank(0);
+}
+
+// The name before it starts a sentence or follows "and" or "of", and a
+// verb of the third person or the past follows: "Peter I founded",
+// "Charles I was executed", "and James I ruled". The pronoun takes no
+// such place: "told Mary I would". Shared by both directions.
+bool NameBeforeVerb(const CContext& c, std::size_t nAfter) {
+  const CWord& before = c.prev2;
+  const bool bStart = before.nSize == 0 ||
+                      (c.memory.nPrevGap & (kGapPeriod | kGapNewline)) != 0 ||
+                      before.Lower() == "and" || before.Lower() == "of";
+  if (!bStart) return false;
+  const std::size_t j = c.ahead.SkipBlanks(nAfter);
+  if (j == nAfter) return false;
+  const std::string_view verb = c.ahead.WordFrom(j);
+  if (verb.size() < 3 || ShapeOf(verb) != kShapeLower) return false;
+  return verb == "was" || verb == "had" || verb == "has" ||
+         verb.ends_with("ed") ||
+         (verb.size() >= 4 && verb.ends_with('s') && !verb.ends_with("ss"));
 }
 
 // A title before the name: King Charles I, Pope John Paul II's.
 bool TitledName(const CContext& c) { return kTitles.Has(c.prev2.Lower()); }
+
+// The word before is whole: known, and not cut short by the memory.
+bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
 
 // --- The rules of --in-text, numerals to integers, in their order.
 
@@ -201,6 +226,137 @@ Verdict CodeName(const CContext& c) {
   return Veto(j > 0 && c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
 }
 
+// The gap before a line's first word is a roff request's dot or quote
+// alone: ".IX", "'br" (only line ends before it).
+bool RoffDotGap(std::uint32_t nGap, bool bLineStart) {
+  return bLineStart && (nGap & (kGapPeriod | kGapQuote)) != 0 &&
+         (nGap & ~(kGapNewline | kGapPeriod | kGapQuote)) == 0;
+}
+
+// The word before is a roff request of `requests`, the line's first word.
+template <std::size_t N>
+bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
+  return c.bHavePrev && c.bOnlyBlanks && c.prev.eShape != kShapeOther &&
+         requests.Has(c.prev.Lower()) &&
+         RoffDotGap(
+             c.memory.nPrevGap,
+             c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0);
+}
+
+// A roff request at a line's start is a name, ".IX Item", and so is the
+// macro, string or register that ".de", ".ds" or ".nr" names: ".de IX".
+Verdict RoffRequest(const CContext& c) {
+  const CMemory& m = c.memory;
+  const bool bRequest = c.memory.nGapCount <= 3 &&
+                        (m.cGapLast == '.' || m.cGapLast == '\'') &&
+                        RoffDotGap(m.nGap, !m.bLineHasWord);
+  return Veto(bRequest || AfterRoffRequest(c, kRoffDefining));
+}
+
+// A roff heading's label: ".SH VI. Modifying", ".SS II".
+Verdict RoffHeading(const CContext& c) {
+  const char32_t cNext = c.cNext;
+  const bool bLabel =
+      ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
+      c.ahead.RestIsBlank(0);
+  return Accept(AfterRoffRequest(c, kRoffHeading) && bLabel &&
+                c.numeral.ending.empty() && c.bListTaken && !c.bLone);
+}
+
+// A name before it that may carry a product's or a language's number:
+// whole, of two characters or more, with a capital (Fortran, SCSI,
+// dBASE), no function word.
+bool ProductNameBefore(const CContext& c) {
+  return WholeWordBefore(c) && c.prev.nSize >= 2 && !c.prev.bDigits &&
+         c.prev.eShape != kShapeLower && !c.prev.bConverted &&
+         !kFunctionWords.Has(c.prev.Lower());
+}
+
+// A product's number as such names have it: upper case, 1 to 49, no
+// ending; not a lone X, C, D, L or M, which name a variant (PCI-X,
+// USB-C), nor XX or XXX.
+bool ProductNumber(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  return n.bUpper && n.nValue <= 49 && n.ending.empty() &&
+         !IsLoneHundredLetter(n) && n.letters != "X" && n.letters != "XX" &&
+         n.letters != "XXX";
+}
+
+// A product's or a language's number glued to its name by a hyphen:
+// Prolog-III, SCSI-II, Meta-IV, Andorra-I, Oberon-V.
+Verdict ProductHyphen(const CContext& c) {
+  return Accept(GapFlag(c.memory.cGapLast) == kGapHyphen && c.bAdjacent &&
+                ProductNameBefore(c) && ProductNumber(c));
+}
+
+// A product's or a language's name and its number in braces or brackets,
+// as a dictionary marks its links: {dBASE II}, {Fortran IV}, {System V}.
+Verdict BracedName(const CContext& c) {
+  return Accept((c.cNext == '}' || c.cNext == ']') && c.bOnlyBlanks &&
+                ProductNameBefore(c) && ProductNumber(c));
+}
+
+// In brackets: "(CV)", "(iv)".
+bool InBrackets(const CContext& c) {
+  return c.memory.cGapLast == '(' && c.cNext == ')';
+}
+
+// Code follows the bracket that closes at `i`: a block or a statement,
+// "while (i) i--;", "if (x) {".
+bool StatementAfter(const CAhead& ahead, std::size_t i) {
+  std::size_t j = ahead.SkipBlanks(i);
+  if (ahead.Code(j) == '{' || ahead.Code(j) == ';') return true;
+  j += ahead.WordFrom(j).size();
+  const char32_t cGlued = ahead.Code(j);
+  return j > i &&
+         (cGlued == ';' || cGlued == '(' || cGlued == '[' ||
+          (cGlued != '.' && cGlued != ',' && IsCodeCharacter(cGlued)) ||
+          (cGlued == '-' && ahead.Code(j + 1) == '-'));
+}
+
+// Brackets of code: touching other brackets or a character of code
+// ("((ii)(ii))", $(CC)), in quotes ("(ii)"), or a C condition or operand
+// with code after it (while (i) i--;).
+Verdict CodeBrackets(const CContext& c) {
+  if (!InBrackets(c)) return Verdict::kAbstain;
+  const char32_t cAfter = c.ahead.Code(1);
+  const bool bKeyword = WholeWordBefore(c) && c.prev.eShape == kShapeLower &&
+                        kControlKeywords.Has(c.prev.Lower()) &&
+                        StatementAfter(c.ahead, 1);
+  return Veto((c.memory.nGap & (kGapClose | kGapCode | kGapQuote)) != 0 ||
+              cAfter == '(' || cAfter == ')' || bKeyword);
+}
+
+// An acronym or a symbol in brackets after the words it abbreviates:
+// curriculum vitae (CV), passwords (CLI), Carbon (C), volt (V). An
+// enumerator in capitals starts the line, or is the first, "(I) ", or
+// follows the one before it, "(III)" after "(II)".
+Verdict BracketedAcronym(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  if (!InBrackets(c) || !n.bUpper || !c.memory.bLineHasWord)
+    return Verdict::kAbstain;
+  const bool bFirst = n.nValue == 1 && c.ahead.BreakAt(1);
+  const bool bNext = c.memory.nLastInSequence + 1 == n.nValue;
+  return Veto(!bFirst && !bNext);
+}
+
+// A Unicode character's name: GREEK CAPITAL LETTER XI, small letter v.
+Verdict CharacterName(const CContext& c) {
+  return Veto(WholeWordBefore(c) && c.prev.Lower() == "letter" &&
+              (c.prev2.Lower() == "capital" || c.prev2.Lower() == "small"));
+}
+
+// A class's name in code: Python's "class CV:", C++'s "template <class
+// V, class T>", "class X {". Not "class II, III".
+Verdict CodeClass(const CContext& c) {
+  if (!WholeWordBefore(c) || c.prev.Lower() != "class" ||
+      c.prev.eShape != kShapeLower || !c.bOnlyBlanks)
+    return Verdict::kAbstain;
+  const char32_t cNext = c.cNext;
+  return Veto(cNext == ':' || cNext == '{' || cNext == ';' || cNext == '>' ||
+              (cNext == ',' && (c.memory.nPrevGap & kGapCode) != 0));
+}
+
 // The Number Forms letters: no word is written with them.
 Verdict NumberForms(const CContext& c) {
   return Accept(c.numeral.bNumberForms);
@@ -232,11 +388,23 @@ bool AtLineStart(const CContext& c) {
          c.numeral.ending.empty() && c.bListTaken;
 }
 
+// A heading's number: up to 39, as books' chapters and parts run, but
+// the placeholders XX and XXX; or the next after the last heading or
+// label converted. A dictionary's headword alone on its line (MML, MXI,
+// CLV) is an acronym.
+bool HeadingNumber(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  const bool bSmall = n.nValue <= 39 && n.letters != "XX" && n.letters != "XXX";
+  return bSmall || c.memory.nLastInSequence + 1 == n.nValue;
+}
+
 // Alone on its line, a heading; but not the pronoun, which a line of
-// verse or a script's reply has alone ("Who wants cake?\nI\n").
+// verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
+// word in quotes ('dvi'), a string of code.
 Verdict LineAlone(const CContext& c) {
   const bool bPronoun = c.bLoneI && c.numeral.bUpper;
-  return Accept(AtLineStart(c) && !bPronoun && AloneOnLine(c));
+  return Accept(AtLineStart(c) && !bPronoun && AloneOnLine(c) &&
+                (c.memory.nGap & kGapQuote) == 0 && HeadingNumber(c));
 }
 
 // A label at the line's start: "XIV. The Return", "iv) the fourth",
@@ -245,9 +413,12 @@ Verdict LineAlone(const CContext& c) {
 Verdict LineLabelEnd(const CContext& c) {
   if (!AtLineStart(c)) return Verdict::kAbstain;
   const char32_t cNext = c.cNext;
-  const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
-                          (cNext == ':' && c.numeral.bUpper)) &&
-                         c.ahead.BreakAt(1);
+  // "XXX:" is the programmer's mark, "I:" a speaker's label.
+  const bool bColon = cNext == ':' && c.numeral.bUpper && !c.bLoneI &&
+                      c.numeral.letters != "XXX";
+  const bool bLabelEnd =
+      (cNext == '.' || cNext == ')' || cNext == ']' || bColon) &&
+      c.ahead.BreakAt(1);
   if (!bLabelEnd) return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(1);
   const std::string_view next = c.ahead.WordFrom(j);
@@ -271,9 +442,6 @@ Verdict Enumerator(const CContext& c) {
                 bBracketFree && !LowerLetter(c));
 }
 
-// The word before is whole: known, and not cut short by the memory.
-bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
-
 // After a section word of `eKind`, with its gap. Not a lone C, D, L or
 // M, which after Appendix, Part or Type are letters; the pronoun I only
 // after a section word in capitals and War only after World ("the book I
@@ -282,8 +450,17 @@ bool SectionTakes(const CContext& c, Kind eKind) {
   if (!WholeWordBefore(c)) return false;
   const CSection* pSection = FindSection(c.prev.Lower());
   if (pSection == nullptr || pSection->eKind != eKind) return false;
+  // A lone L or C after a word whose number is never a letter: Chapter L.
+  const bool bHundredTaken =
+      c.numeral.bUpper &&
+      (c.numeral.letters == "L" || c.numeral.letters == "C") &&
+      kNumberOnly.Has(c.prev.Lower());
+  // A lone v or x after a word, "real number x", is algebra's letter.
+  const bool bAlgebra =
+      LowerLetter(c) && pSection->eForm == CSection::Form::kWord;
   bool bTaken = SectionGapFits(c, *pSection) &&
-                !IsLoneHundredLetter(c.numeral) && c.numeral.ending.empty();
+                (!IsLoneHundredLetter(c.numeral) || bHundredTaken) &&
+                c.numeral.ending.empty() && !bAlgebra;
   if (c.bLoneI && c.numeral.bUpper) {
     bTaken = bTaken && c.prev.eShape != kShapeLower;
     if (c.prev.Lower() == "war") bTaken = bTaken && c.prev2.Lower() == "world";
@@ -332,13 +509,65 @@ Verdict RegnalName(const CContext& c) {
     const bool bSameNameAfter = k > j + next.size() && kJoiners.Has(next) &&
                                 EqualIgnoringCase(ahead.WordFrom(k), before);
     return Accept(bTitled || PunctuatedAfterName(c) || next == "of" || bDates ||
-                  bSameNameAfter);
+                  bSameNameAfter || NameBeforeVerb(c, 0));
   }
   if (c.bLone) {
     if (n.letters == "X" && before == "malcolm") return Verdict::kAbstain;
     return Accept(bTitled || !InitialFollows(c.ahead, 0));
   }
   return Verdict::kAccept;
+}
+
+// The same name with the same number as one the text converted before:
+// "Queen Elizabeth I ... Elizabeth I died". One text, one answer.
+Verdict NamedAgain(const CContext& c) {
+  return Accept(WholeWordBefore(c) && c.bOnlyBlanks && c.numeral.bUpper &&
+                c.numeral.ending.empty() && c.prev.eShape == kShapeTitle &&
+                c.memory.NamedBefore(c.prev, c.numeral.nValue));
+}
+
+// A citation's work before it: an abbreviation with its full stop (Rom.,
+// 1 Sam.), or a capitalised word after a citation's dash or bracket or a
+// book's number (--John, (Ps., 1 Kings).
+bool CitedWorkBefore(const CContext& c) {
+  if (!WholeWordBefore(c) || c.prev.eShape != kShapeTitle) return false;
+  const std::uint32_t nGap = c.memory.nGap;
+  const bool bAbbreviated = (nGap & kGapPeriod) != 0 &&
+                            (nGap & ~(kGapPeriod | kGapBlanks)) == 0 &&
+                            c.memory.nGapCount <= 3;
+  const bool bMarked =
+      (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) != 0 ||
+      (c.prev2.bDigits && c.prev2.nSize == 1);
+  return (bAbbreviated || bMarked) && (c.bOnlyBlanks || bAbbreviated);
+}
+
+// A verse or a line in digits after the chapter's full stop: "iii. 8",
+// "li. 10".
+bool VerseAfter(const CAhead& ahead) {
+  if (ahead.Code(0) != '.') return false;
+  const std::size_t j = ahead.SkipBlanks(1);
+  const std::string_view verse = ahead.WordFrom(j);
+  return j > 1 && !verse.empty() && verse.size() <= 3 &&
+         std::all_of(verse.begin(), verse.end(), IsAsciiDigit);
+}
+
+// A scholarly or a dictionary's citation: a work, then its chapter or act
+// in lower-case numerals with a full stop, then perhaps a verse or a line
+// in digits: --Rom. xiii., Ps. li. 10, --1 Kings xi., --John iii. 8.
+// A word of the word list (vi, li, mix) only with the verse or the
+// citation's mark; the wrapped rest of one alone, "li. 11.", with its verse.
+Verdict Citation(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  if (n.bUpper || !n.ending.empty() || c.cNext != '.' || c.ahead.WordAt(1) ||
+      c.line.bCodeLine)
+    return Verdict::kAbstain;
+  const bool bVerse = VerseAfter(c.ahead);
+  if (CitedWorkBefore(c))
+    return Accept(bVerse || !c.bListed ||
+                  (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) !=
+                      0);
+  return Accept(bVerse && !c.bLone && c.memory.bLabelStart &&
+                !c.memory.bLineHasWord);
 }
 
 // Any other capitalised word before it, not a function word, when it is
@@ -463,20 +692,30 @@ constexpr auto kToNumber = std::to_array<CRule>({
     {"glued-apostrophe", Kind::kGuard, GluedApostrophe},
     {"glued-after", Kind::kGuard, GluedAfter},
     {"hyphen-compound", Kind::kGuard, HyphenCompound},
+    {"braced-name", Kind::kTitle, BracedName},
     {"code-after", Kind::kGuard, CodeAfter},
     {"after-apostrophe", Kind::kGuard, AfterApostrophe},
+    {"product-hyphen", Kind::kTitle, ProductHyphen},
     {"hyphen-range", Kind::kSection, HyphenRange},
     {"glued-before", Kind::kGuard, GluedBefore},
     {"code-before", Kind::kGuard, CodeBefore},
     {"code-name", Kind::kGuard, CodeName},
+    {"roff-request", Kind::kGuard, RoffRequest},
+    {"roff-heading", Kind::kSection, RoffHeading},
+    {"code-class", Kind::kGuard, CodeClass},
+    {"character-name", Kind::kGuard, CharacterName},
     {"number-forms", Kind::kSection, NumberForms},
     {"alone-word", Kind::kGuard, AloneWord},
     {"line-alone", Kind::kSection, LineAlone},
     {"line-label", Kind::kSection, LineLabelEnd},
+    {"code-brackets", Kind::kGuard, CodeBrackets},
+    {"bracketed-acronym", Kind::kGuard, BracketedAcronym},
     {"enumerator", Kind::kSection, Enumerator},
     {"section-word", Kind::kSection, SectionWord},
     {"page-word", Kind::kPage, PageWord},
+    {"citation", Kind::kSection, Citation},
     {"regnal-name", Kind::kRegnal, RegnalName},
+    {"named-again", Kind::kRegnal, NamedAgain},
     {"capitalised-word", Kind::kTitle, CapitalisedWord},
     {"joined", Kind::kSection, JoinedNumeral},
     {"list-start", Kind::kSection, ListStart},
@@ -550,18 +789,30 @@ Verdict SectionInteger(const CContext& c) {
                 SectionGapFits(c, *pSection));
 }
 
-// 1 to 49 after a royal name with a title or punctuation after it, as the
-// lone I the other way: King Louis 14, Charles 1's head.
+// "Chapter 11 bankruptcy", "Chapter 7 liquidation": the bankruptcy
+// code's chapters, written in digits.
+Verdict LegalChapter(const CContext& c) {
+  if (c.prev.Lower() != "chapter") return Verdict::kAbstain;
+  const std::size_t j = c.ahead.SkipBlanks(0);
+  const std::string_view next = c.ahead.WordFrom(j);
+  return Veto(j > 0 && kLegalIdioms.Has(next));
+}
+
+// 1 to 49 after a royal name with a title, punctuation or a verb after
+// it, as the lone I the other way: King Louis 14, Charles 1's head, Louis
+// 14 ruled France.
 Verdict RegnalInteger(const CContext& c) {
-  return Accept(kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
-                c.bOnlyBlanks && c.nInteger <= 49 &&
-                (TitledName(c) || PunctuatedAfterName(c)));
+  return Accept(
+      kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
+      c.bOnlyBlanks && c.nInteger <= 49 &&
+      (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0)));
 }
 
 constexpr auto kToRoman = std::to_array<CRule>({
     {"no-word-before", Kind::kGuard, NoWordBefore},
     {"verse-or-subsection", Kind::kGuard, VerseOrSubsection},
     {"joined", Kind::kSection, JoinedInteger},
+    {"legal-chapter", Kind::kGuard, LegalChapter},
     {"section-word", Kind::kSection, SectionInteger},
     {"regnal-name", Kind::kRegnal, RegnalInteger},
 });
@@ -591,6 +842,11 @@ CRuling DecideBy(const CContext& context,
 }  // namespace
 
 std::span<const CRule> ToNumberRules() { return kToNumber; }
+
+bool IsSequenceRule(const CRule& rule) {
+  return rule.name == "line-alone" || rule.name == "line-label" ||
+         rule.name == "enumerator" || rule.name == "roff-heading";
+}
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
 CRuling DecideToNumber(const CContext& context) {
