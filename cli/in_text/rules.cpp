@@ -283,10 +283,14 @@ bool ProductNumber(const CContext& c) {
 }
 
 // A product's or a language's number glued to its name by a hyphen:
-// Prolog-III, SCSI-II, Meta-IV, Andorra-I, Oberon-V.
+// Prolog-III, SCSI-II, {Meta-II}, Andorra-I, Oberon-V; not before a
+// call or a character of code but a link's closing brace.
 Verdict ProductHyphen(const CContext& c) {
+  const char32_t cNext = c.cNext;
+  const bool bCodeAfter =
+      cNext == '(' || (cNext != '}' && IsCodeCharacter(cNext));
   return Accept(GapFlag(c.memory.cGapLast) == kGapHyphen && c.bAdjacent &&
-                ProductNameBefore(c) && ProductNumber(c));
+                !bCodeAfter && ProductNameBefore(c) && ProductNumber(c));
 }
 
 // A product's or a language's name and its number in braces or brackets,
@@ -357,6 +361,14 @@ Verdict CodeClass(const CContext& c) {
               (cNext == ',' && (c.memory.nPrevGap & kGapCode) != 0));
 }
 
+// In a quoted string of a line of code: x = 'TYPE I', f("Part II").
+Verdict QuotedInCode(const CContext& c) {
+  const bool bQuoted = (GapFlag(c.cNext) == kGapQuote) ||
+                       (c.memory.nGap & kGapQuote) != 0 ||
+                       (c.memory.nPrevGap & kGapQuote) != 0;
+  return Veto(c.line.bCodeLine && bQuoted);
+}
+
 // The Number Forms letters: no word is written with them.
 Verdict NumberForms(const CContext& c) {
   return Accept(c.numeral.bNumberForms);
@@ -388,6 +400,11 @@ bool AtLineStart(const CContext& c) {
          c.numeral.ending.empty() && c.bListTaken;
 }
 
+// A lone v or x in lower case: the letters of algebra.
+bool LowerLetter(const CContext& c) {
+  return c.bLone && !c.numeral.bUpper && !c.bLoneI;
+}
+
 // A heading's number: up to 39, as books' chapters and parts run, but
 // the placeholders XX and XXX; or the next after the last heading or
 // label converted. A dictionary's headword alone on its line (MML, MXI,
@@ -400,16 +417,40 @@ bool HeadingNumber(const CContext& c) {
 
 // Alone on its line, a heading; but not the pronoun, which a line of
 // verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
-// word in quotes ('dvi'), a string of code.
+// word in quotes ('dvi'), a string of code, nor a lone v or x in lower
+// case but after the label before it (the v of an arrow drawn in ASCII).
 Verdict LineAlone(const CContext& c) {
   const bool bPronoun = c.bLoneI && c.numeral.bUpper;
-  return Accept(AtLineStart(c) && !bPronoun && AloneOnLine(c) &&
+  const bool bArrow =
+      LowerLetter(c) && c.memory.nLastInSequence + 1 != c.numeral.nValue;
+  return Accept(AtLineStart(c) && !bPronoun && !bArrow && AloneOnLine(c) &&
                 (c.memory.nGap & kGapQuote) == 0 && HeadingNumber(c));
+}
+
+// A lone letter and a full stop before a name, where no label of a
+// sequence came before it: the initial of "V. Coen wrote it", "(X. Li
+// and Y. Wang)" (the name, then a word in lower case, a comma or a
+// bracket), the versus of a case wrapped to its line, "v. Wade". After
+// "IV." the label "V. Results and discussion" is the next one.
+bool InitialBeforeName(const CContext& c, std::size_t j,
+                       std::string_view next) {
+  if (!c.bLone || c.cNext != '.' || next.empty() ||
+      ShapeOf(next) != kShapeTitle ||
+      c.memory.nLastInSequence + 1 == c.numeral.nValue)
+    return false;
+  if (!c.numeral.bUpper) return true;
+  const std::size_t k = j + next.size();
+  const char32_t cAfter = c.ahead.Code(k);
+  const std::size_t m = c.ahead.SkipBlanks(k);
+  const std::string_view after = c.ahead.WordFrom(m);
+  return cAfter == ',' || cAfter == ')' ||
+         (m > k && !after.empty() && ShapeOf(after) == kShapeLower);
 }
 
 // A label at the line's start: "XIV. The Return", "iv) the fourth",
 // "II: Results". Not initials: "C. S. Lewis" has been refused as a lone
-// hundred; "I. M. Pei" and "V. S. Naipaul" are initials before initials.
+// hundred; "I. M. Pei" and "V. S. Naipaul" are initials before initials,
+// "V. Coen wrote" one before a name.
 Verdict LineLabelEnd(const CContext& c) {
   if (!AtLineStart(c)) return Verdict::kAbstain;
   const char32_t cNext = c.cNext;
@@ -422,14 +463,10 @@ Verdict LineLabelEnd(const CContext& c) {
   if (!bLabelEnd) return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(1);
   const std::string_view next = c.ahead.WordFrom(j);
-  const bool bInitials =
-      c.bLone && cNext == '.' && next.size() == 1 && c.ahead.Code(j + 1) == '.';
+  const bool bInitials = (c.bLone && cNext == '.' && next.size() == 1 &&
+                          c.ahead.Code(j + 1) == '.') ||
+                         InitialBeforeName(c, j, next);
   return Accept(!bInitials);
-}
-
-// A lone v or x in lower case: the letters of algebra.
-bool LowerLetter(const CContext& c) {
-  return c.bLone && !c.numeral.bUpper && !c.bLoneI;
 }
 
 // An enumerator in brackets, "(iv)". Not an argument, "e(x)", "px (x)": a
@@ -526,6 +563,11 @@ Verdict NamedAgain(const CContext& c) {
                 c.memory.NamedBefore(c.prev, c.numeral.nValue));
 }
 
+// A citation's dash or bracket before its work: --John, (Ps.
+bool CitationMark(const CContext& c) {
+  return (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) != 0;
+}
+
 // A citation's work before it: an abbreviation with its full stop (Rom.,
 // 1 Sam.), or a capitalised word after a citation's dash or bracket or a
 // book's number (--John, (Ps., 1 Kings).
@@ -535,9 +577,10 @@ bool CitedWorkBefore(const CContext& c) {
   const bool bAbbreviated = (nGap & kGapPeriod) != 0 &&
                             (nGap & ~(kGapPeriod | kGapBlanks)) == 0 &&
                             c.memory.nGapCount <= 3;
+  const bool bLineStart =
+      c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0;
   const bool bMarked =
-      (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) != 0 ||
-      (c.prev2.bDigits && c.prev2.nSize == 1);
+      CitationMark(c) || (c.prev2.bDigits && c.prev2.nSize == 1) || bLineStart;
   return (bAbbreviated || bMarked) && (c.bOnlyBlanks || bAbbreviated);
 }
 
@@ -555,17 +598,17 @@ bool VerseAfter(const CAhead& ahead) {
 // in lower-case numerals with a full stop, then perhaps a verse or a line
 // in digits: --Rom. xiii., Ps. li. 10, --1 Kings xi., --John iii. 8.
 // A word of the word list (vi, li, mix) only with the verse or the
-// citation's mark; the wrapped rest of one alone, "li. 11.", with its verse.
+// citation's mark; in a line of code (a dictionary's braces make one) only
+// with one of them; the wrapped rest of one alone, "li. 11.", with its
+// verse.
 Verdict Citation(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  if (n.bUpper || !n.ending.empty() || c.cNext != '.' || c.ahead.WordAt(1) ||
-      c.line.bCodeLine)
+  if (n.bUpper || !n.ending.empty() || c.cNext != '.' || c.ahead.WordAt(1))
     return Verdict::kAbstain;
   const bool bVerse = VerseAfter(c.ahead);
+  const bool bSure = bVerse || CitationMark(c);
   if (CitedWorkBefore(c))
-    return Accept(bVerse || !c.bListed ||
-                  (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) !=
-                      0);
+    return Accept(bSure || (!c.bListed && !c.line.bCodeLine));
   return Accept(bVerse && !c.bLone && c.memory.bLabelStart &&
                 !c.memory.bLineHasWord);
 }
@@ -693,13 +736,14 @@ constexpr auto kToNumber = std::to_array<CRule>({
     {"glued-after", Kind::kGuard, GluedAfter},
     {"hyphen-compound", Kind::kGuard, HyphenCompound},
     {"braced-name", Kind::kTitle, BracedName},
+    {"product-hyphen", Kind::kTitle, ProductHyphen},
     {"code-after", Kind::kGuard, CodeAfter},
     {"after-apostrophe", Kind::kGuard, AfterApostrophe},
-    {"product-hyphen", Kind::kTitle, ProductHyphen},
     {"hyphen-range", Kind::kSection, HyphenRange},
     {"glued-before", Kind::kGuard, GluedBefore},
     {"code-before", Kind::kGuard, CodeBefore},
     {"code-name", Kind::kGuard, CodeName},
+    {"quoted-in-code", Kind::kGuard, QuotedInCode},
     {"roff-request", Kind::kGuard, RoffRequest},
     {"roff-heading", Kind::kSection, RoffHeading},
     {"code-class", Kind::kGuard, CodeClass},
