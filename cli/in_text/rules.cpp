@@ -103,8 +103,10 @@ bool PunctuatedAfterName(const CContext& c) {
 // The name before it starts a sentence or follows "and" or "of", and a
 // verb of the third person or the past follows: "Peter I founded",
 // "Charles I was executed", "and James I ruled". The pronoun takes no
-// such place: "told Mary I would". Shared by both directions.
-bool NameBeforeVerb(const CContext& c, std::size_t nAfter) {
+// such place: "told Mary I would". Shared by both directions; the way
+// back takes no auxiliary (`bAuxiliaries`), as "Louis 14 was" may tell an
+// age.
+bool NameBeforeVerb(const CContext& c, std::size_t nAfter, bool bAuxiliaries) {
   const CWord& before = c.prev2;
   const bool bStart = before.nSize == 0 ||
                       (c.memory.nPrevGap & (kGapPeriod | kGapNewline)) != 0 ||
@@ -114,8 +116,8 @@ bool NameBeforeVerb(const CContext& c, std::size_t nAfter) {
   if (j == nAfter) return false;
   const std::string_view verb = c.ahead.WordFrom(j);
   if (verb.size() < 3 || ShapeOf(verb) != kShapeLower) return false;
-  return verb == "was" || verb == "had" || verb == "has" ||
-         verb.ends_with("ed") ||
+  const bool bAuxiliary = verb == "was" || verb == "had" || verb == "has";
+  return (bAuxiliaries && bAuxiliary) || verb.ends_with("ed") ||
          (verb.size() >= 4 && verb.ends_with('s') && !verb.ends_with("ss"));
 }
 
@@ -247,10 +249,20 @@ bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
 // macro, string or register that ".de", ".ds" or ".nr" names: ".de IX".
 Verdict RoffRequest(const CContext& c) {
   const CMemory& m = c.memory;
-  const bool bRequest = c.memory.nGapCount <= 3 &&
+  const bool bRequest = c.memory.nGapCount <= 3 && c.ahead.BreakAt(0) &&
                         (m.cGapLast == '.' || m.cGapLast == '\'') &&
                         RoffDotGap(m.nGap, !m.bLineHasWord);
   return Veto(bRequest || AfterRoffRequest(c, kRoffDefining));
+}
+
+// A heading's number: up to 39, as books' chapters and parts run, but
+// the placeholders XX and XXX; or the next after the last heading or
+// label converted. A dictionary's headword alone on its line (MML, MXI,
+// CLV) is an acronym.
+bool HeadingNumber(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  const bool bSmall = n.nValue <= 39 && n.letters != "XX" && n.letters != "XXX";
+  return bSmall || c.memory.nLastInSequence + 1 == n.nValue;
 }
 
 // A roff heading's label: ".SH VI. Modifying", ".SS II".
@@ -260,7 +272,8 @@ Verdict RoffHeading(const CContext& c) {
       ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
       c.ahead.RestIsBlank(0);
   return Accept(AfterRoffRequest(c, kRoffHeading) && bLabel &&
-                c.numeral.ending.empty() && c.bListTaken && !c.bLone);
+                c.numeral.ending.empty() && c.bListTaken && !c.bLone &&
+                HeadingNumber(c));
 }
 
 // A name before it that may carry a product's or a language's number:
@@ -405,24 +418,14 @@ bool LowerLetter(const CContext& c) {
   return c.bLone && !c.numeral.bUpper && !c.bLoneI;
 }
 
-// A heading's number: up to 39, as books' chapters and parts run, but
-// the placeholders XX and XXX; or the next after the last heading or
-// label converted. A dictionary's headword alone on its line (MML, MXI,
-// CLV) is an acronym.
-bool HeadingNumber(const CContext& c) {
-  const CNumeralWord& n = c.numeral;
-  const bool bSmall = n.nValue <= 39 && n.letters != "XX" && n.letters != "XXX";
-  return bSmall || c.memory.nLastInSequence + 1 == n.nValue;
-}
-
 // Alone on its line, a heading; but not the pronoun, which a line of
 // verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
 // word in quotes ('dvi'), a string of code, nor a lone v or x in lower
 // case but after the label before it (the v of an arrow drawn in ASCII).
 Verdict LineAlone(const CContext& c) {
   const bool bPronoun = c.bLoneI && c.numeral.bUpper;
-  const bool bArrow =
-      LowerLetter(c) && c.memory.nLastInSequence + 1 != c.numeral.nValue;
+  const bool bArrow = c.numeral.letters == "v" &&
+                      (c.memory.nGap & (kGapCode | kGapHyphen | kGapDash)) != 0;
   return Accept(AtLineStart(c) && !bPronoun && !bArrow && AloneOnLine(c) &&
                 (c.memory.nGap & kGapQuote) == 0 && HeadingNumber(c));
 }
@@ -492,9 +495,8 @@ bool SectionTakes(const CContext& c, Kind eKind) {
       c.numeral.bUpper &&
       (c.numeral.letters == "L" || c.numeral.letters == "C") &&
       kNumberOnly.Has(c.prev.Lower());
-  // A lone v or x after a word, "real number x", is algebra's letter.
-  const bool bAlgebra =
-      LowerLetter(c) && pSection->eForm == CSection::Form::kWord;
+  // A lone v or x after "number", "real number x", is algebra's letter.
+  const bool bAlgebra = LowerLetter(c) && c.prev.Lower() == "number";
   bool bTaken = SectionGapFits(c, *pSection) &&
                 (!IsLoneHundredLetter(c.numeral) || bHundredTaken) &&
                 c.numeral.ending.empty() && !bAlgebra;
@@ -546,7 +548,7 @@ Verdict RegnalName(const CContext& c) {
     const bool bSameNameAfter = k > j + next.size() && kJoiners.Has(next) &&
                                 EqualIgnoringCase(ahead.WordFrom(k), before);
     return Accept(bTitled || PunctuatedAfterName(c) || next == "of" || bDates ||
-                  bSameNameAfter || NameBeforeVerb(c, 0));
+                  bSameNameAfter || NameBeforeVerb(c, 0, true));
   }
   if (c.bLone) {
     if (n.letters == "X" && before == "malcolm") return Verdict::kAbstain;
@@ -849,7 +851,7 @@ Verdict RegnalInteger(const CContext& c) {
   return Accept(
       kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
       c.bOnlyBlanks && c.nInteger <= 49 &&
-      (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0)));
+      (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0, false)));
 }
 
 constexpr auto kToRoman = std::to_array<CRule>({
