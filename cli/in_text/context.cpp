@@ -45,12 +45,28 @@ CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
   context.bLone = numeral.nLetters == 1;
   context.bLoneI =
       context.bLone && (numeral.letters == "I" || numeral.letters == "i");
-  context.bListed = IsListedWord(numeral.letters, line.bCaps);
-  context.bListTaken = (!context.bListed || IsListNumeral(numeral.letters)) &&
-                       !IsLoneHundredLetter(numeral);
-  context.bLargeWord =
-      numeral.nValue > 49 && IsListedWord(numeral.letters, true);
   return context;
+}
+
+bool CContext::Listed() const {
+  if ((nListed_ & kListedKnown) == 0)
+    nListed_ |= kListedKnown |
+                (IsListedWord(numeral.letters, line.bCaps) ? kListed : 0);
+  return (nListed_ & kListed) != 0;
+}
+
+bool CContext::ListTaken() const {
+  return (!Listed() || IsListNumeral(numeral.letters)) &&
+         !IsLoneHundredLetter(numeral);
+}
+
+bool CContext::LargeWord() const {
+  if ((nListed_ & kLargeKnown) == 0)
+    nListed_ |=
+        kLargeKnown |
+        (numeral.nValue > 49 && IsListedWord(numeral.letters, true) ? kLarge
+                                                                    : 0);
+  return (nListed_ & kLarge) != 0;
 }
 
 CContext IntegerContext(std::string_view word, std::int32_t nInteger,

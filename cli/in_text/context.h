@@ -244,9 +244,21 @@ struct CContext {
   // heading takes; a word of the list in any case worth more than 49.
   bool bLone = false;
   bool bLoneI = false;
-  bool bListed = false;
-  bool bListTaken = false;
-  bool bLargeWord = false;
+  // The word list's answers, looked up when a rule first asks, as most
+  // candidates are decided by rules that never ask (bench/README.md,
+  // "In-text rules").
+  [[nodiscard]] bool Listed() const;
+  [[nodiscard]] bool ListTaken() const;
+  [[nodiscard]] bool LargeWord() const;
+
+ private:
+  enum : std::uint8_t {
+    kListedKnown = 1,
+    kListed = 2,
+    kLargeKnown = 4,
+    kLarge = 8
+  };
+  mutable std::uint8_t nListed_ = 0;
 };
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral

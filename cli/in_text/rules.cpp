@@ -199,7 +199,8 @@ Verdict AfterApostrophe(const CContext& c) {
 Verdict HyphenRange(const CContext& c) {
   if (GapFlag(c.memory.cGapLast) != kGapHyphen || !c.bAdjacent || !c.bHavePrev)
     return Verdict::kAbstain;
-  return c.prev.bConverted && !c.bLargeWord ? Verdict::kAccept : Verdict::kVeto;
+  return c.prev.bConverted && !c.LargeWord() ? Verdict::kAccept
+                                             : Verdict::kVeto;
 }
 
 // Right after a full stop or a slash: X.Org's X, and/or, I/O.
@@ -267,13 +268,13 @@ bool HeadingNumber(const CContext& c) {
 
 // A roff heading's label: ".SH VI. Modifying", ".SS II".
 Verdict RoffHeading(const CContext& c) {
+  if (!AfterRoffRequest(c, kRoffHeading)) return Verdict::kAbstain;
   const char32_t cNext = c.cNext;
   const bool bLabel =
       ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
       c.ahead.RestIsBlank(0);
-  return Accept(AfterRoffRequest(c, kRoffHeading) && bLabel &&
-                c.numeral.ending.empty() && c.bListTaken && !c.bLone &&
-                HeadingNumber(c));
+  return Accept(bLabel && c.numeral.ending.empty() && c.ListTaken() &&
+                !c.bLone && HeadingNumber(c));
 }
 
 // A name before it that may carry a product's or a language's number:
@@ -410,7 +411,7 @@ bool LetterOfList(const CContext& c) {
 // At the line's start, where a heading or a label stands.
 bool AtLineStart(const CContext& c) {
   return !LetterOfList(c) && c.memory.bLabelStart && !c.memory.bLineHasWord &&
-         c.numeral.ending.empty() && c.bListTaken;
+         c.numeral.ending.empty() && c.ListTaken();
 }
 
 // A lone v or x in lower case: the letters of algebra.
@@ -478,7 +479,7 @@ Verdict LineLabelEnd(const CContext& c) {
 Verdict Enumerator(const CContext& c) {
   const bool bBracketFree = c.memory.nGapCount >= 2 || !c.memory.bLineHasWord;
   return Accept(c.memory.cGapLast == '(' && c.cNext == ')' &&
-                c.numeral.ending.empty() && c.bListTaken && !LetterOfList(c) &&
+                c.numeral.ending.empty() && c.ListTaken() && !LetterOfList(c) &&
                 bBracketFree && !LowerLetter(c));
 }
 
@@ -610,7 +611,7 @@ Verdict Citation(const CContext& c) {
   const bool bVerse = VerseAfter(c.ahead);
   const bool bSure = bVerse || CitationMark(c);
   if (CitedWorkBefore(c))
-    return Accept(bSure || (!c.bListed && !c.line.bCodeLine));
+    return Accept(bSure || (!c.Listed() && !c.line.bCodeLine));
   return Accept(bVerse && !c.bLone && c.memory.bLabelStart &&
                 !c.memory.bLineHasWord);
 }
@@ -642,7 +643,7 @@ Verdict JoinedNumeral(const CContext& c) {
     return Verdict::kAbstain;
   const std::int32_t nJoined = ValueOf(pJoined->Lower(), pJoined->bCut);
   const bool bLaterEnd = nJoined > 0 && nJoined < n.nValue && n.nValue <= 49;
-  return Accept(bLaterEnd || (!c.bListed && !c.bLargeWord && !c.bLoneI &&
+  return Accept(bLaterEnd || (!c.Listed() && !c.LargeWord() && !c.bLoneI &&
                               (n.bUpper || !c.bLone)));
 }
 
@@ -694,7 +695,7 @@ Verdict OrdinalEnding(const CContext& c) {
 // (MCMXCIX), which no word is.
 Verdict YearLetters(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  return Accept(n.bUpper && n.nLetters >= 4 && n.nValue >= 1000 && !c.bListed);
+  return Accept(n.bUpper && n.nLetters >= 4 && n.nValue >= 1000 && !c.Listed());
 }
 
 // Two letters or more in upper case, worth 2 to 49, in a line not in
@@ -703,7 +704,7 @@ Verdict YearLetters(const CContext& c) {
 Verdict UpperLetters(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   return Accept(n.bUpper && !c.line.bCaps && !c.line.bCodeLine &&
-                n.nLetters >= 2 && n.nValue <= 49 && !c.bListed &&
+                n.nLetters >= 2 && n.nValue <= 49 && !c.Listed() &&
                 n.letters != "XX" && n.letters != "XXX" && n.ending.empty());
 }
 
@@ -721,7 +722,7 @@ Verdict NumberedBook(const CContext& c) {
 // A word after it that counts: XIV century, IV Corps.
 Verdict CountedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  if (!n.bUpper || n.nValue > 99 || !c.bListTaken || c.bLoneI)
+  if (!n.bUpper || n.nValue > 99 || !c.ListTaken() || c.bLoneI)
     return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
   if (j == 0) return Verdict::kAbstain;
