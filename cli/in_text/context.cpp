@@ -49,10 +49,11 @@ CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
 }
 
 bool CContext::Listed() const {
-  if ((nListed_ & kListedKnown) == 0)
-    nListed_ |= kListedKnown |
-                (IsListedWord(numeral.letters, line.bCaps) ? kListed : 0);
-  return (nListed_ & kListed) != 0;
+  if (!bListedKnown_) {
+    bListed_ = IsListedWord(numeral.letters, line.bCaps);
+    bListedKnown_ = true;
+  }
+  return bListed_;
 }
 
 bool CContext::ListTaken() const {
@@ -61,12 +62,11 @@ bool CContext::ListTaken() const {
 }
 
 bool CContext::LargeWord() const {
-  if ((nListed_ & kLargeKnown) == 0)
-    nListed_ |=
-        kLargeKnown |
-        (numeral.nValue > 49 && IsListedWord(numeral.letters, true) ? kLarge
-                                                                    : 0);
-  return (nListed_ & kLarge) != 0;
+  if (!bLargeKnown_) {
+    bLarge_ = numeral.nValue > 49 && IsListedWord(numeral.letters, true);
+    bLargeKnown_ = true;
+  }
+  return bLarge_;
 }
 
 CContext IntegerContext(std::string_view word, std::int32_t nInteger,

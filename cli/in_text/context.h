@@ -238,27 +238,26 @@ struct CContext {
   bool bHavePrev = false;
   char32_t cNext = 0;        // the character right after it
   bool bOnlyBlanks = false;  // only blanks since the word before
-  bool bAdjacent = false;    // one character since the word before
-  // Of the numeral: one letter; the lone I in either case; a word of the
-  // word list as the line's case reads it; a numeral that a label or a
-  // heading takes; a word of the list in any case worth more than 49.
+  bool bAdjacent =
+      false;  // one character since the word before
+              // Of the numeral: one letter; the lone I in either case.
   bool bLone = false;
   bool bLoneI = false;
-  // The word list's answers, looked up when a rule first asks, as most
-  // candidates are decided by rules that never ask (bench/README.md,
+  // The word list's answers: a word of the list as the line's case reads
+  // it; a numeral that a label or a heading takes; a word of the list in
+  // any case worth more than 49. Looked up when a rule first asks, as
+  // most candidates are decided by rules that never ask (bench/README.md,
   // "In-text rules").
   [[nodiscard]] bool Listed() const;
   [[nodiscard]] bool ListTaken() const;
   [[nodiscard]] bool LargeWord() const;
 
  private:
-  enum : std::uint8_t {
-    kListedKnown = 1,
-    kListed = 2,
-    kLargeKnown = 4,
-    kLarge = 8
-  };
-  mutable std::uint8_t nListed_ = 0;
+  // Whether each answer is known yet, and the answer.
+  mutable bool bListedKnown_ = false;
+  mutable bool bListed_ = false;
+  mutable bool bLargeKnown_ = false;
+  mutable bool bLarge_ = false;
 };
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral
