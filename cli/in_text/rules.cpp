@@ -16,14 +16,21 @@
 // with them. An ASCII one is a numeral when one of these says so:
 //   * a section word before it: Chapter, Part, Book, Act, Scene, Vol.,
 //     p., pp., Psalm, Article, War, Bowl, Episode... (kSections). Not for a
-//     lone C, D, L or M, which after Appendix, Part or Type are letters;
+//     lone C, D, L or M, which after Appendix, Part or Type are letters,
+//     but L and C after Chapter (kNumberOnly), nor for "number x";
 //     the pronoun I only after a section word in capitals and War only
 //     after World ("the book I read", "the war I fought");
 //   * a royal, papal or first name before it (kNames), in upper case and
 //     worth 1 to 49: Louis XIV, John Paul II. A lone I only after a title
-//     (King, Pope) or before punctuation or "of" (Elizabeth I of England,
-//     not "told Mary I would"); a lone V or X not as an initial (John V.
-//     Smith) and X not after Malcolm;
+//     (King, Pope), before punctuation or "of" (Elizabeth I of England,
+//     Edward I., not "told Mary I would"), or at a sentence's start or
+//     after "and" or "of" before a verb (Peter I founded); a lone V or X
+//     not as an initial (John V. Smith) and X not after Malcolm; and a
+//     name with the number the text gave it before (kNamedKept);
+//   * a product's or a language's name glued by a hyphen or in braces:
+//     Prolog-III, {dBASE II};
+//   * a citation's chapter in lower case with its full stop after its
+//     work: --Rom. xiii., Ps. li. 10;
 //   * any other capitalised word before it, not a function word, when it
 //     is in upper case, of two letters or more and worth 2 to 49, but XL,
 //     XX and XXX (the shirt, the chromosomes, the placeholder): Meese III,
@@ -35,8 +42,9 @@
 //     "(iv) the fourth"; and "(iv)" anywhere, as an enumerator, unless it
 //     follows "(h)" as the letter i does (and "I." after a line's label
 //     "H.", "H)", "H:");
-//   * the whole line: the numeral alone on it, a heading, but for the
-//     pronoun I and a word of the word list in any case (cd, MIX);
+//   * the whole line: the numeral alone on it, a heading up to 39 or the
+//     next after the heading before it, but for the pronoun I and a word
+//     of the word list in any case (cd, MIX);
 //   * a date with a numeral month: 12.IV.1999, 3 XII 2001;
 //   * a year: four letters or more in upper case and worth 1000 or more
 //     (MCMXCIX), which no word is;
@@ -55,10 +63,16 @@
 // text_numeral_words.h) stays, and so does a lone C, D, L or M. In a line in
 // capitals case tells nothing: a word there is one in whatever case the list
 // writes it, and the capitalised word before a numeral cannot be told.
+// Code keeps its names: roff requests, a class's name, brackets of code,
+// a quoted string in a line of code, and an acronym in capitals in
+// brackets after the words it abbreviates (CV), where an enumerator in
+// capitals starts its line or follows the one before it.
 //
 // Integers, the other way (kToRoman): 1 to 3999 without leading zeros after
 // a section word for which a numeral is usual (not a page, figure or
-// number), or 1 to 49 after a royal name with a title or punctuation, as
+// number), or 1 to 49 after a royal name with a title, punctuation or a
+// verb after it, as the lone I the other way; not the bankruptcy code's
+// chapters, "Chapter 11 bankruptcy".
 #include "cli/in_text/rules.h"
 
 #include <algorithm>
