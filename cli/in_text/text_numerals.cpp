@@ -439,10 +439,9 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
     EmitUpTo(nStart, sink);
     sink.Converted(word.substr(0, nReplaced), replacement);
     nEmit_ = nStart + nReplaced;
-  }
-  if (bConvert)
     memory_.Converted(nValue, ruling.pRule->eKind,
                       in_text::IsSequenceRule(*ruling.pRule));
+  }
   memory_.Remember(word, bConvert);
 }
 
