@@ -29,6 +29,14 @@ const CWord* CMemory::JoinedTo() const {
   return nullptr;
 }
 
+bool CMemory::NamedBefore(const CWord& name, std::int32_t nValue) const {
+  return !name.bCut && std::any_of(named.begin(), named.end(),
+                                   [&name, nValue](const CNamed& entry) {
+                                     return entry.nValue == nValue &&
+                                            entry.name.Lower() == name.Lower();
+                                   });
+}
+
 CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
                         const CMemory& memory, CLineState line,
                         const CAhead& ahead) {
@@ -37,12 +45,28 @@ CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
   context.bLone = numeral.nLetters == 1;
   context.bLoneI =
       context.bLone && (numeral.letters == "I" || numeral.letters == "i");
-  context.bListed = IsListedWord(numeral.letters, line.bCaps);
-  context.bListTaken = (!context.bListed || IsListNumeral(numeral.letters)) &&
-                       !IsLoneHundredLetter(numeral);
-  context.bLargeWord =
-      numeral.nValue > 49 && IsListedWord(numeral.letters, true);
   return context;
+}
+
+bool CContext::Listed() const {
+  if (!bListedKnown_) {
+    bListed_ = IsListedWord(numeral.letters, line.bCaps);
+    bListedKnown_ = true;
+  }
+  return bListed_;
+}
+
+bool CContext::ListTaken() const {
+  return (!Listed() || IsListNumeral(numeral.letters)) &&
+         !IsLoneHundredLetter(numeral);
+}
+
+bool CContext::LargeWord() const {
+  if (!bLargeKnown_) {
+    bLarge_ = numeral.nValue > 49 && IsListedWord(numeral.letters, true);
+    bLargeKnown_ = true;
+  }
+  return bLarge_;
 }
 
 CContext IntegerContext(std::string_view word, std::int32_t nInteger,

@@ -29,6 +29,8 @@ namespace cli::in_text {
 inline constexpr std::size_t kLookAhead = 64;
 // The words the memory keeps.
 inline constexpr std::size_t kHistory = 2;
+// The names with a regnal number that the memory keeps (Elizabeth I).
+inline constexpr std::size_t kNamedKept = 4;
 
 // What the rules know of a word once it has passed: its first bytes in
 // lower case, its case, and whether it was converted.
@@ -78,6 +80,13 @@ struct CMemory {
   [[nodiscard]] const CWord* JoinedTo() const;
   // A word has passed: it becomes the last, and a new gap starts.
   void Remember(std::string_view word, bool bConverted);
+  // The word about to be remembered was converted to `nValue` by a rule
+  // of `eKind`; `bSequence` when that rule reads headings, labels or
+  // enumerators, whose next one follows it.
+  void Converted(std::int32_t nValue, Kind eKind, bool bSequence);
+  // Whether the text has converted `nValue` after the name `name` (in
+  // lower case) already: one text, one answer.
+  [[nodiscard]] bool NamedBefore(const CWord& name, std::int32_t nValue) const;
 
   std::array<CWord, kHistory> history{};  // [0] is the last word
   // The gap since the last word: its flags, its characters (counted up to
@@ -93,6 +102,17 @@ struct CMemory {
   // The letter of the last single-letter enumerator, "(h)" or a line's
   // label "H.", so that the "(i)" or "I." after it is read as a letter.
   char cLastEnumerator = 0;
+  // The value of the last heading, label or enumerator converted, so that
+  // the next one of a sequence is known: "(II)" after "(I)".
+  std::int32_t nLastInSequence = 0;
+  // The last kNamedKept names that took a regnal number, and the number,
+  // the oldest overwritten first.
+  struct CNamed {
+    CWord name;
+    std::int32_t nValue = 0;
+  };
+  std::array<CNamed, kNamedKept> named{};
+  std::size_t nNamedNext = 0;
 };
 
 // The line a candidate is on.
@@ -146,6 +166,14 @@ inline void CMemory::Remember(std::string_view word, bool bConverted) {
   cGapLast = 0;
   bLineHasWord = true;
   bLabelStart = false;
+}
+
+inline void CMemory::Converted(std::int32_t nValue, Kind eKind,
+                               bool bSequence) {
+  if (bSequence) nLastInSequence = nValue;
+  if (eKind != Kind::kRegnal || history[0].nSize == 0) return;
+  named[nNamedNext] = {history[0], nValue};
+  nNamedNext = (nNamedNext + 1) % kNamedKept;
 }
 
 inline CAhead::CAhead(std::string_view text, std::size_t nEnd, bool bFinal)
@@ -210,15 +238,26 @@ struct CContext {
   bool bHavePrev = false;
   char32_t cNext = 0;        // the character right after it
   bool bOnlyBlanks = false;  // only blanks since the word before
-  bool bAdjacent = false;    // one character since the word before
-  // Of the numeral: one letter; the lone I in either case; a word of the
-  // word list as the line's case reads it; a numeral that a label or a
-  // heading takes; a word of the list in any case worth more than 49.
+  bool bAdjacent =
+      false;  // one character since the word before
+              // Of the numeral: one letter; the lone I in either case.
   bool bLone = false;
   bool bLoneI = false;
-  bool bListed = false;
-  bool bListTaken = false;
-  bool bLargeWord = false;
+  // The word list's answers: a word of the list as the line's case reads
+  // it; a numeral that a label or a heading takes; a word of the list in
+  // any case worth more than 49. Looked up when a rule first asks, as
+  // most candidates are decided by rules that never ask (bench/README.md,
+  // "In-text rules").
+  [[nodiscard]] bool Listed() const;
+  [[nodiscard]] bool ListTaken() const;
+  [[nodiscard]] bool LargeWord() const;
+
+ private:
+  // Whether each answer is known yet, and the answer.
+  mutable bool bListedKnown_ = false;
+  mutable bool bListed_ = false;
+  mutable bool bLargeKnown_ = false;
+  mutable bool bLarge_ = false;
 };
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral

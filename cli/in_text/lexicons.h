@@ -339,6 +339,69 @@ inline constexpr auto kTypeKeywordsList = std::to_array<std::string_view>({
 static_assert(WordsFit(kTypeKeywordsList, WordCase::kLower));
 inline constexpr CWordSet kTypeKeywords(kTypeKeywordsList);
 
+// Section words whose number is never a letter, so that a lone L or C
+// after them is chapter 50 or 100 (Appendix C, Part L are letters).
+inline constexpr auto kNumberOnlyList = std::to_array<std::string_view>({
+    "canto",
+    "cantos",
+    "ch",
+    "chap",
+    "chapter",
+    "chapters",
+    "psalm",
+    "psalms",
+    "sonnet",
+});
+static_assert(WordsFit(kNumberOnlyList, WordCase::kLower));
+inline constexpr CWordSet kNumberOnly(kNumberOnlyList);
+
+// The roff requests whose argument names a macro, a string or a register
+// (.de IX, .ds V, .nr L): a name, not a number.
+inline constexpr auto kRoffDefiningList = std::to_array<std::string_view>({
+    "als",
+    "am",
+    "as",
+    "da",
+    "de",
+    "di",
+    "ds",
+    "ig",
+    "nr",
+    "rm",
+    "rn",
+});
+static_assert(WordsFit(kRoffDefiningList, WordCase::kLower));
+inline constexpr CWordSet kRoffDefining(kRoffDefiningList);
+
+// The roff requests and macros whose argument is a heading: .SH, .SS.
+inline constexpr auto kRoffHeadingList =
+    std::to_array<std::string_view>({"sh", "ss"});
+static_assert(WordsFit(kRoffHeadingList, WordCase::kLower));
+inline constexpr CWordSet kRoffHeading(kRoffHeadingList);
+
+// The C keywords before a bracketed condition or operand: while (i).
+inline constexpr auto kControlKeywordsList = std::to_array<std::string_view>(
+    {"case", "if", "return", "sizeof", "switch", "while"});
+static_assert(WordsFit(kControlKeywordsList, WordCase::kLower));
+inline constexpr CWordSet kControlKeywords(kControlKeywordsList);
+
+// The words after "Chapter N" that make it the bankruptcy code's chapter,
+// a legal idiom written in digits: Chapter 11 bankruptcy.
+inline constexpr auto kLegalIdiomsList = std::to_array<std::string_view>({
+    "bankruptcy",
+    "case",
+    "debtor",
+    "filing",
+    "liquidation",
+    "petition",
+    "proceeding",
+    "protection",
+    "reorganization",
+    "trustee",
+});
+static_assert(WordsFit(kLegalIdiomsList, WordCase::kLower));
+inline constexpr CWordSet kLegalIdioms(kLegalIdiomsList);
+
 // Words that join a numeral to the one converted before it.
 inline constexpr auto kJoinersList =
     std::to_array<std::string_view>({"and", "or", "through", "to", "und"});

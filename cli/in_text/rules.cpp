@@ -16,14 +16,21 @@
 // with them. An ASCII one is a numeral when one of these says so:
 //   * a section word before it: Chapter, Part, Book, Act, Scene, Vol.,
 //     p., pp., Psalm, Article, War, Bowl, Episode... (kSections). Not for a
-//     lone C, D, L or M, which after Appendix, Part or Type are letters;
+//     lone C, D, L or M, which after Appendix, Part or Type are letters,
+//     but L and C after Chapter (kNumberOnly), nor for "number x";
 //     the pronoun I only after a section word in capitals and War only
 //     after World ("the book I read", "the war I fought");
 //   * a royal, papal or first name before it (kNames), in upper case and
 //     worth 1 to 49: Louis XIV, John Paul II. A lone I only after a title
-//     (King, Pope) or before punctuation or "of" (Elizabeth I of England,
-//     not "told Mary I would"); a lone V or X not as an initial (John V.
-//     Smith) and X not after Malcolm;
+//     (King, Pope), before punctuation or "of" (Elizabeth I of England,
+//     Edward I., not "told Mary I would"), or at a sentence's start or
+//     after "and" or "of" before a verb (Peter I founded); a lone V or X
+//     not as an initial (John V. Smith) and X not after Malcolm; and a
+//     name with the number the text gave it before (kNamedKept);
+//   * a product's or a language's name glued by a hyphen or in braces:
+//     Prolog-III, {dBASE II};
+//   * a citation's chapter in lower case with its full stop after its
+//     work: --Rom. xiii., Ps. li. 10;
 //   * any other capitalised word before it, not a function word, when it
 //     is in upper case, of two letters or more and worth 2 to 49, but XL,
 //     XX and XXX (the shirt, the chromosomes, the placeholder): Meese III,
@@ -35,8 +42,9 @@
 //     "(iv) the fourth"; and "(iv)" anywhere, as an enumerator, unless it
 //     follows "(h)" as the letter i does (and "I." after a line's label
 //     "H.", "H)", "H:");
-//   * the whole line: the numeral alone on it, a heading, but for the
-//     pronoun I and a word of the word list in any case (cd, MIX);
+//   * the whole line: the numeral alone on it, a heading up to 39 or the
+//     next after the heading before it, but for the pronoun I and a word
+//     of the word list in any case (cd, MIX);
 //   * a date with a numeral month: 12.IV.1999, 3 XII 2001;
 //   * a year: four letters or more in upper case and worth 1000 or more
 //     (MCMXCIX), which no word is;
@@ -55,10 +63,16 @@
 // text_numeral_words.h) stays, and so does a lone C, D, L or M. In a line in
 // capitals case tells nothing: a word there is one in whatever case the list
 // writes it, and the capitalised word before a numeral cannot be told.
+// Code keeps its names: roff requests, a class's name, brackets of code,
+// a quoted string in a line of code, and an acronym in capitals in
+// brackets after the words it abbreviates (CV), where an enumerator in
+// capitals starts its line or follows the one before it.
 //
 // Integers, the other way (kToRoman): 1 to 3999 without leading zeros after
 // a section word for which a numeral is usual (not a page, figure or
-// number), or 1 to 49 after a royal name with a title or punctuation, as
+// number), or 1 to 49 after a royal name with a title, punctuation or a
+// verb after it, as the lone I the other way; not the bankruptcy code's
+// chapters, "Chapter 11 bankruptcy".
 #include "cli/in_text/rules.h"
 
 #include <algorithm>
@@ -89,16 +103,43 @@ bool SectionGapFits(const CContext& c, const CSection& section) {
 }
 
 // Punctuation after a regnal number that ends the name: Charles I, Mary
-// I; Charles I's head; Henry I. He...; or the line's end.
+// I; Charles I's head; Henry I. He...; the full stop of older texts'
+// lists, Edward I., Edward III.; or the line's end.
 bool PunctuatedAfterName(const CContext& c) {
   const char32_t cNext = c.cNext;
+  const char32_t cAfter = c.ahead.Code(1);
   return cNext == ',' || cNext == ';' || cNext == ')' || IsApostrophe(cNext) ||
          ((cNext == '.' || cNext == ':') && c.ahead.BreakAt(1)) ||
+         (cNext == '.' && (cAfter == ',' || cAfter == ';' || cAfter == ')')) ||
          c.ahead.RestIsBlank(0);
+}
+
+// The name before it starts a sentence or follows "and" or "of", and a
+// verb of the third person or the past follows: "Peter I founded",
+// "Charles I was executed", "and James I ruled". The pronoun takes no
+// such place: "told Mary I would". Shared by both directions; the way
+// back takes no auxiliary (`bAuxiliaries`), as "Louis 14 was" may tell an
+// age.
+bool NameBeforeVerb(const CContext& c, std::size_t nAfter, bool bAuxiliaries) {
+  const CWord& before = c.prev2;
+  const bool bStart = before.nSize == 0 ||
+                      (c.memory.nPrevGap & (kGapPeriod | kGapNewline)) != 0 ||
+                      before.Lower() == "and" || before.Lower() == "of";
+  if (!bStart) return false;
+  const std::size_t j = c.ahead.SkipBlanks(nAfter);
+  if (j == nAfter) return false;
+  const std::string_view verb = c.ahead.WordFrom(j);
+  if (verb.size() < 3 || ShapeOf(verb) != kShapeLower) return false;
+  const bool bAuxiliary = verb == "was" || verb == "had" || verb == "has";
+  return (bAuxiliaries && bAuxiliary) || verb.ends_with("ed") ||
+         (verb.size() >= 4 && verb.ends_with('s') && !verb.ends_with("ss"));
 }
 
 // A title before the name: King Charles I, Pope John Paul II's.
 bool TitledName(const CContext& c) { return kTitles.Has(c.prev2.Lower()); }
+
+// The word before is whole: known, and not cut short by the memory.
+bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
 
 // --- The rules of --in-text, numerals to integers, in their order.
 
@@ -172,7 +213,8 @@ Verdict AfterApostrophe(const CContext& c) {
 Verdict HyphenRange(const CContext& c) {
   if (GapFlag(c.memory.cGapLast) != kGapHyphen || !c.bAdjacent || !c.bHavePrev)
     return Verdict::kAbstain;
-  return c.prev.bConverted && !c.bLargeWord ? Verdict::kAccept : Verdict::kVeto;
+  return c.prev.bConverted && !c.LargeWord() ? Verdict::kAccept
+                                             : Verdict::kVeto;
 }
 
 // Right after a full stop or a slash: X.Org's X, and/or, I/O.
@@ -199,6 +241,160 @@ Verdict CodeName(const CContext& c) {
     return Verdict::kVeto;
   const std::size_t j = c.ahead.SkipBlanks(0);
   return Veto(j > 0 && c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
+}
+
+// The gap before a line's first word is a roff request's dot or quote
+// alone: ".IX", "'br" (only line ends before it).
+bool RoffDotGap(std::uint32_t nGap, bool bLineStart) {
+  return bLineStart && (nGap & (kGapPeriod | kGapQuote)) != 0 &&
+         (nGap & ~(kGapNewline | kGapPeriod | kGapQuote)) == 0;
+}
+
+// The word before is a roff request of `requests`, the line's first word.
+template <std::size_t N>
+bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
+  return c.bHavePrev && c.bOnlyBlanks && c.prev.eShape != kShapeOther &&
+         requests.Has(c.prev.Lower()) &&
+         RoffDotGap(
+             c.memory.nPrevGap,
+             c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0);
+}
+
+// A roff request at a line's start is a name, ".IX Item", and so is the
+// macro, string or register that ".de", ".ds" or ".nr" names: ".de IX".
+Verdict RoffRequest(const CContext& c) {
+  const CMemory& m = c.memory;
+  const bool bRequest = c.memory.nGapCount <= 3 && c.ahead.BreakAt(0) &&
+                        (m.cGapLast == '.' || m.cGapLast == '\'') &&
+                        RoffDotGap(m.nGap, !m.bLineHasWord);
+  return Veto(bRequest || AfterRoffRequest(c, kRoffDefining));
+}
+
+// A heading's number: up to 39, as books' chapters and parts run, but
+// the placeholders XX and XXX; or the next after the last heading or
+// label converted. A dictionary's headword alone on its line (MML, MXI,
+// CLV) is an acronym.
+bool HeadingNumber(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  const bool bSmall = n.nValue <= 39 && n.letters != "XX" && n.letters != "XXX";
+  return bSmall || c.memory.nLastInSequence + 1 == n.nValue;
+}
+
+// A roff heading's label: ".SH VI. Modifying", ".SS II".
+Verdict RoffHeading(const CContext& c) {
+  if (!AfterRoffRequest(c, kRoffHeading)) return Verdict::kAbstain;
+  const char32_t cNext = c.cNext;
+  const bool bLabel =
+      ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
+      c.ahead.RestIsBlank(0);
+  return Accept(bLabel && c.numeral.ending.empty() && c.ListTaken() &&
+                !c.bLone && HeadingNumber(c));
+}
+
+// A name before it that may carry a product's or a language's number:
+// whole, of two characters or more, with a capital (Fortran, SCSI,
+// dBASE), no function word.
+bool ProductNameBefore(const CContext& c) {
+  return WholeWordBefore(c) && c.prev.nSize >= 2 && !c.prev.bDigits &&
+         c.prev.eShape != kShapeLower && !c.prev.bConverted &&
+         !kFunctionWords.Has(c.prev.Lower());
+}
+
+// A product's number as such names have it: upper case, 1 to 49, no
+// ending; not a lone X, C, D, L or M, which name a variant (PCI-X,
+// USB-C), nor XX or XXX.
+bool ProductNumber(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  return n.bUpper && n.nValue <= 49 && n.ending.empty() &&
+         !IsLoneHundredLetter(n) && n.letters != "X" && n.letters != "XX" &&
+         n.letters != "XXX";
+}
+
+// A product's or a language's number glued to its name by a hyphen:
+// Prolog-III, SCSI-II, {Meta-II}, Andorra-I, Oberon-V; not before a
+// call or a character of code but a link's closing brace.
+Verdict ProductHyphen(const CContext& c) {
+  const char32_t cNext = c.cNext;
+  const bool bCodeAfter =
+      cNext == '(' || (cNext != '}' && IsCodeCharacter(cNext));
+  return Accept(GapFlag(c.memory.cGapLast) == kGapHyphen && c.bAdjacent &&
+                !bCodeAfter && ProductNameBefore(c) && ProductNumber(c));
+}
+
+// A product's or a language's name and its number in braces or brackets,
+// as a dictionary marks its links: {dBASE II}, {Fortran IV}, {System V}.
+Verdict BracedName(const CContext& c) {
+  return Accept((c.cNext == '}' || c.cNext == ']') && c.bOnlyBlanks &&
+                ProductNameBefore(c) && ProductNumber(c));
+}
+
+// In brackets: "(CV)", "(iv)".
+bool InBrackets(const CContext& c) {
+  return c.memory.cGapLast == '(' && c.cNext == ')';
+}
+
+// Code follows the bracket that closes at `i`: a block or a statement,
+// "while (i) i--;", "if (x) {".
+bool StatementAfter(const CAhead& ahead, std::size_t i) {
+  std::size_t j = ahead.SkipBlanks(i);
+  if (ahead.Code(j) == '{' || ahead.Code(j) == ';') return true;
+  j += ahead.WordFrom(j).size();
+  const char32_t cGlued = ahead.Code(j);
+  return j > i &&
+         (cGlued == ';' || cGlued == '(' || cGlued == '[' ||
+          (cGlued != '.' && cGlued != ',' && IsCodeCharacter(cGlued)) ||
+          (cGlued == '-' && ahead.Code(j + 1) == '-'));
+}
+
+// Brackets of code: touching other brackets or a character of code
+// ("((ii)(ii))", $(CC)), in quotes ("(ii)"), or a C condition or operand
+// with code after it (while (i) i--;).
+Verdict CodeBrackets(const CContext& c) {
+  if (!InBrackets(c)) return Verdict::kAbstain;
+  const char32_t cAfter = c.ahead.Code(1);
+  const bool bKeyword = WholeWordBefore(c) && c.prev.eShape == kShapeLower &&
+                        kControlKeywords.Has(c.prev.Lower()) &&
+                        StatementAfter(c.ahead, 1);
+  return Veto((c.memory.nGap & (kGapClose | kGapCode | kGapQuote)) != 0 ||
+              cAfter == '(' || cAfter == ')' || bKeyword);
+}
+
+// An acronym or a symbol in brackets after the words it abbreviates:
+// curriculum vitae (CV), passwords (CLI), Carbon (C), volt (V). An
+// enumerator in capitals starts the line, or is the first, "(I) ", or
+// follows the one before it, "(III)" after "(II)".
+Verdict BracketedAcronym(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  if (!InBrackets(c) || !n.bUpper || !c.memory.bLineHasWord)
+    return Verdict::kAbstain;
+  const bool bFirst = n.nValue == 1 && c.ahead.BreakAt(1);
+  const bool bNext = c.memory.nLastInSequence + 1 == n.nValue;
+  return Veto(!bFirst && !bNext);
+}
+
+// A Unicode character's name: GREEK CAPITAL LETTER XI, small letter v.
+Verdict CharacterName(const CContext& c) {
+  return Veto(WholeWordBefore(c) && c.prev.Lower() == "letter" &&
+              (c.prev2.Lower() == "capital" || c.prev2.Lower() == "small"));
+}
+
+// A class's name in code: Python's "class CV:", C++'s "template <class
+// V, class T>", "class X {". Not "class II, III".
+Verdict CodeClass(const CContext& c) {
+  if (!WholeWordBefore(c) || c.prev.Lower() != "class" ||
+      c.prev.eShape != kShapeLower || !c.bOnlyBlanks)
+    return Verdict::kAbstain;
+  const char32_t cNext = c.cNext;
+  return Veto(cNext == ':' || cNext == '{' || cNext == ';' || cNext == '>' ||
+              (cNext == ',' && (c.memory.nPrevGap & kGapCode) != 0));
+}
+
+// In a quoted string of a line of code: x = 'TYPE I', f("Part II").
+Verdict QuotedInCode(const CContext& c) {
+  const bool bQuoted = (GapFlag(c.cNext) == kGapQuote) ||
+                       (c.memory.nGap & kGapQuote) != 0 ||
+                       (c.memory.nPrevGap & kGapQuote) != 0;
+  return Veto(c.line.bCodeLine && bQuoted);
 }
 
 // The Number Forms letters: no word is written with them.
@@ -229,36 +425,66 @@ bool LetterOfList(const CContext& c) {
 // At the line's start, where a heading or a label stands.
 bool AtLineStart(const CContext& c) {
   return !LetterOfList(c) && c.memory.bLabelStart && !c.memory.bLineHasWord &&
-         c.numeral.ending.empty() && c.bListTaken;
-}
-
-// Alone on its line, a heading; but not the pronoun, which a line of
-// verse or a script's reply has alone ("Who wants cake?\nI\n").
-Verdict LineAlone(const CContext& c) {
-  const bool bPronoun = c.bLoneI && c.numeral.bUpper;
-  return Accept(AtLineStart(c) && !bPronoun && AloneOnLine(c));
-}
-
-// A label at the line's start: "XIV. The Return", "iv) the fourth",
-// "II: Results". Not initials: "C. S. Lewis" has been refused as a lone
-// hundred; "I. M. Pei" and "V. S. Naipaul" are initials before initials.
-Verdict LineLabelEnd(const CContext& c) {
-  if (!AtLineStart(c)) return Verdict::kAbstain;
-  const char32_t cNext = c.cNext;
-  const bool bLabelEnd = (cNext == '.' || cNext == ')' || cNext == ']' ||
-                          (cNext == ':' && c.numeral.bUpper)) &&
-                         c.ahead.BreakAt(1);
-  if (!bLabelEnd) return Verdict::kAbstain;
-  const std::size_t j = c.ahead.SkipBlanks(1);
-  const std::string_view next = c.ahead.WordFrom(j);
-  const bool bInitials =
-      c.bLone && cNext == '.' && next.size() == 1 && c.ahead.Code(j + 1) == '.';
-  return Accept(!bInitials);
+         c.numeral.ending.empty() && c.ListTaken();
 }
 
 // A lone v or x in lower case: the letters of algebra.
 bool LowerLetter(const CContext& c) {
   return c.bLone && !c.numeral.bUpper && !c.bLoneI;
+}
+
+// Alone on its line, a heading; but not the pronoun, which a line of
+// verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
+// word in quotes ('dvi'), a string of code, nor a lone v or x in lower
+// case but after the label before it (the v of an arrow drawn in ASCII).
+Verdict LineAlone(const CContext& c) {
+  const bool bPronoun = c.bLoneI && c.numeral.bUpper;
+  const bool bArrow = c.numeral.letters == "v" &&
+                      (c.memory.nGap & (kGapCode | kGapHyphen | kGapDash)) != 0;
+  return Accept(AtLineStart(c) && !bPronoun && !bArrow && AloneOnLine(c) &&
+                (c.memory.nGap & kGapQuote) == 0 && HeadingNumber(c));
+}
+
+// A lone letter and a full stop before a name, where no label of a
+// sequence came before it: the initial of "V. Coen wrote it", "(X. Li
+// and Y. Wang)" (the name, then a word in lower case, a comma or a
+// bracket), the versus of a case wrapped to its line, "v. Wade". After
+// "IV." the label "V. Results and discussion" is the next one.
+bool InitialBeforeName(const CContext& c, std::size_t j,
+                       std::string_view next) {
+  if (!c.bLone || c.cNext != '.' || next.empty() ||
+      ShapeOf(next) != kShapeTitle ||
+      c.memory.nLastInSequence + 1 == c.numeral.nValue)
+    return false;
+  if (!c.numeral.bUpper) return true;
+  const std::size_t k = j + next.size();
+  const char32_t cAfter = c.ahead.Code(k);
+  const std::size_t m = c.ahead.SkipBlanks(k);
+  const std::string_view after = c.ahead.WordFrom(m);
+  return cAfter == ',' || cAfter == ')' ||
+         (m > k && !after.empty() && ShapeOf(after) == kShapeLower);
+}
+
+// A label at the line's start: "XIV. The Return", "iv) the fourth",
+// "II: Results". Not initials: "C. S. Lewis" has been refused as a lone
+// hundred; "I. M. Pei" and "V. S. Naipaul" are initials before initials,
+// "V. Coen wrote" one before a name.
+Verdict LineLabelEnd(const CContext& c) {
+  if (!AtLineStart(c)) return Verdict::kAbstain;
+  const char32_t cNext = c.cNext;
+  // "XXX:" is the programmer's mark, "I:" a speaker's label.
+  const bool bColon = cNext == ':' && c.numeral.bUpper && !c.bLoneI &&
+                      c.numeral.letters != "XXX";
+  const bool bLabelEnd =
+      (cNext == '.' || cNext == ')' || cNext == ']' || bColon) &&
+      c.ahead.BreakAt(1);
+  if (!bLabelEnd) return Verdict::kAbstain;
+  const std::size_t j = c.ahead.SkipBlanks(1);
+  const std::string_view next = c.ahead.WordFrom(j);
+  const bool bInitials = (c.bLone && cNext == '.' && next.size() == 1 &&
+                          c.ahead.Code(j + 1) == '.') ||
+                         InitialBeforeName(c, j, next);
+  return Accept(!bInitials);
 }
 
 // An enumerator in brackets, "(iv)". Not an argument, "e(x)", "px (x)": a
@@ -267,12 +493,9 @@ bool LowerLetter(const CContext& c) {
 Verdict Enumerator(const CContext& c) {
   const bool bBracketFree = c.memory.nGapCount >= 2 || !c.memory.bLineHasWord;
   return Accept(c.memory.cGapLast == '(' && c.cNext == ')' &&
-                c.numeral.ending.empty() && c.bListTaken && !LetterOfList(c) &&
+                c.numeral.ending.empty() && c.ListTaken() && !LetterOfList(c) &&
                 bBracketFree && !LowerLetter(c));
 }
-
-// The word before is whole: known, and not cut short by the memory.
-bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
 
 // After a section word of `eKind`, with its gap. Not a lone C, D, L or
 // M, which after Appendix, Part or Type are letters; the pronoun I only
@@ -282,8 +505,16 @@ bool SectionTakes(const CContext& c, Kind eKind) {
   if (!WholeWordBefore(c)) return false;
   const CSection* pSection = FindSection(c.prev.Lower());
   if (pSection == nullptr || pSection->eKind != eKind) return false;
+  // A lone L or C after a word whose number is never a letter: Chapter L.
+  const bool bHundredTaken =
+      c.numeral.bUpper &&
+      (c.numeral.letters == "L" || c.numeral.letters == "C") &&
+      kNumberOnly.Has(c.prev.Lower());
+  // A lone v or x after "number", "real number x", is algebra's letter.
+  const bool bAlgebra = LowerLetter(c) && c.prev.Lower() == "number";
   bool bTaken = SectionGapFits(c, *pSection) &&
-                !IsLoneHundredLetter(c.numeral) && c.numeral.ending.empty();
+                (!IsLoneHundredLetter(c.numeral) || bHundredTaken) &&
+                c.numeral.ending.empty() && !bAlgebra;
   if (c.bLoneI && c.numeral.bUpper) {
     bTaken = bTaken && c.prev.eShape != kShapeLower;
     if (c.prev.Lower() == "war") bTaken = bTaken && c.prev2.Lower() == "world";
@@ -332,13 +563,71 @@ Verdict RegnalName(const CContext& c) {
     const bool bSameNameAfter = k > j + next.size() && kJoiners.Has(next) &&
                                 EqualIgnoringCase(ahead.WordFrom(k), before);
     return Accept(bTitled || PunctuatedAfterName(c) || next == "of" || bDates ||
-                  bSameNameAfter);
+                  bSameNameAfter || NameBeforeVerb(c, 0, true));
   }
   if (c.bLone) {
     if (n.letters == "X" && before == "malcolm") return Verdict::kAbstain;
     return Accept(bTitled || !InitialFollows(c.ahead, 0));
   }
   return Verdict::kAccept;
+}
+
+// The same name with the same number as one the text converted before:
+// "Queen Elizabeth I ... Elizabeth I died". One text, one answer.
+Verdict NamedAgain(const CContext& c) {
+  return Accept(WholeWordBefore(c) && c.bOnlyBlanks && c.numeral.bUpper &&
+                c.numeral.ending.empty() && c.prev.eShape == kShapeTitle &&
+                c.memory.NamedBefore(c.prev, c.numeral.nValue));
+}
+
+// A citation's dash or bracket before its work: --John, (Ps.
+bool CitationMark(const CContext& c) {
+  return (c.memory.nPrevGap & (kGapHyphen | kGapDash | kGapOpen)) != 0;
+}
+
+// A citation's work before it: an abbreviation with its full stop (Rom.,
+// 1 Sam.), or a capitalised word after a citation's dash or bracket or a
+// book's number (--John, (Ps., 1 Kings).
+bool CitedWorkBefore(const CContext& c) {
+  if (!WholeWordBefore(c) || c.prev.eShape != kShapeTitle) return false;
+  const std::uint32_t nGap = c.memory.nGap;
+  const bool bAbbreviated = (nGap & kGapPeriod) != 0 &&
+                            (nGap & ~(kGapPeriod | kGapBlanks)) == 0 &&
+                            c.memory.nGapCount <= 3;
+  const bool bLineStart =
+      c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0;
+  const bool bMarked =
+      CitationMark(c) || (c.prev2.bDigits && c.prev2.nSize == 1) || bLineStart;
+  return (bAbbreviated || bMarked) && (c.bOnlyBlanks || bAbbreviated);
+}
+
+// A verse or a line in digits after the chapter's full stop: "iii. 8",
+// "li. 10".
+bool VerseAfter(const CAhead& ahead) {
+  if (ahead.Code(0) != '.') return false;
+  const std::size_t j = ahead.SkipBlanks(1);
+  const std::string_view verse = ahead.WordFrom(j);
+  return j > 1 && !verse.empty() && verse.size() <= 3 &&
+         std::all_of(verse.begin(), verse.end(), IsAsciiDigit);
+}
+
+// A scholarly or a dictionary's citation: a work, then its chapter or act
+// in lower-case numerals with a full stop, then perhaps a verse or a line
+// in digits: --Rom. xiii., Ps. li. 10, --1 Kings xi., --John iii. 8.
+// A word of the word list (vi, li, mix) only with the verse or the
+// citation's mark; in a line of code (a dictionary's braces make one) only
+// with one of them; the wrapped rest of one alone, "li. 11.", with its
+// verse.
+Verdict Citation(const CContext& c) {
+  const CNumeralWord& n = c.numeral;
+  if (n.bUpper || !n.ending.empty() || c.cNext != '.' || c.ahead.WordAt(1))
+    return Verdict::kAbstain;
+  const bool bVerse = VerseAfter(c.ahead);
+  const bool bSure = bVerse || CitationMark(c);
+  if (CitedWorkBefore(c))
+    return Accept(bSure || (!c.Listed() && !c.line.bCodeLine));
+  return Accept(bVerse && !c.bLone && c.memory.bLabelStart &&
+                !c.memory.bLineHasWord);
 }
 
 // Any other capitalised word before it, not a function word, when it is
@@ -368,7 +657,7 @@ Verdict JoinedNumeral(const CContext& c) {
     return Verdict::kAbstain;
   const std::int32_t nJoined = ValueOf(pJoined->Lower(), pJoined->bCut);
   const bool bLaterEnd = nJoined > 0 && nJoined < n.nValue && n.nValue <= 49;
-  return Accept(bLaterEnd || (!c.bListed && !c.bLargeWord && !c.bLoneI &&
+  return Accept(bLaterEnd || (!c.Listed() && !c.LargeWord() && !c.bLoneI &&
                               (n.bUpper || !c.bLone)));
 }
 
@@ -420,7 +709,7 @@ Verdict OrdinalEnding(const CContext& c) {
 // (MCMXCIX), which no word is.
 Verdict YearLetters(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  return Accept(n.bUpper && n.nLetters >= 4 && n.nValue >= 1000 && !c.bListed);
+  return Accept(n.bUpper && n.nLetters >= 4 && n.nValue >= 1000 && !c.Listed());
 }
 
 // Two letters or more in upper case, worth 2 to 49, in a line not in
@@ -429,7 +718,7 @@ Verdict YearLetters(const CContext& c) {
 Verdict UpperLetters(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   return Accept(n.bUpper && !c.line.bCaps && !c.line.bCodeLine &&
-                n.nLetters >= 2 && n.nValue <= 49 && !c.bListed &&
+                n.nLetters >= 2 && n.nValue <= 49 && !c.Listed() &&
                 n.letters != "XX" && n.letters != "XXX" && n.ending.empty());
 }
 
@@ -447,7 +736,7 @@ Verdict NumberedBook(const CContext& c) {
 // A word after it that counts: XIV century, IV Corps.
 Verdict CountedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  if (!n.bUpper || n.nValue > 99 || !c.bListTaken || c.bLoneI)
+  if (!n.bUpper || n.nValue > 99 || !c.ListTaken() || c.bLoneI)
     return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
   if (j == 0) return Verdict::kAbstain;
@@ -463,20 +752,31 @@ constexpr auto kToNumber = std::to_array<CRule>({
     {"glued-apostrophe", Kind::kGuard, GluedApostrophe},
     {"glued-after", Kind::kGuard, GluedAfter},
     {"hyphen-compound", Kind::kGuard, HyphenCompound},
+    {"braced-name", Kind::kTitle, BracedName},
+    {"product-hyphen", Kind::kTitle, ProductHyphen},
     {"code-after", Kind::kGuard, CodeAfter},
     {"after-apostrophe", Kind::kGuard, AfterApostrophe},
     {"hyphen-range", Kind::kSection, HyphenRange},
     {"glued-before", Kind::kGuard, GluedBefore},
     {"code-before", Kind::kGuard, CodeBefore},
     {"code-name", Kind::kGuard, CodeName},
+    {"quoted-in-code", Kind::kGuard, QuotedInCode},
+    {"roff-request", Kind::kGuard, RoffRequest},
+    {"roff-heading", Kind::kSection, RoffHeading},
+    {"code-class", Kind::kGuard, CodeClass},
+    {"character-name", Kind::kGuard, CharacterName},
     {"number-forms", Kind::kSection, NumberForms},
     {"alone-word", Kind::kGuard, AloneWord},
     {"line-alone", Kind::kSection, LineAlone},
     {"line-label", Kind::kSection, LineLabelEnd},
+    {"code-brackets", Kind::kGuard, CodeBrackets},
+    {"bracketed-acronym", Kind::kGuard, BracketedAcronym},
     {"enumerator", Kind::kSection, Enumerator},
     {"section-word", Kind::kSection, SectionWord},
     {"page-word", Kind::kPage, PageWord},
+    {"citation", Kind::kSection, Citation},
     {"regnal-name", Kind::kRegnal, RegnalName},
+    {"named-again", Kind::kRegnal, NamedAgain},
     {"capitalised-word", Kind::kTitle, CapitalisedWord},
     {"joined", Kind::kSection, JoinedNumeral},
     {"list-start", Kind::kSection, ListStart},
@@ -550,18 +850,30 @@ Verdict SectionInteger(const CContext& c) {
                 SectionGapFits(c, *pSection));
 }
 
-// 1 to 49 after a royal name with a title or punctuation after it, as the
-// lone I the other way: King Louis 14, Charles 1's head.
+// "Chapter 11 bankruptcy", "Chapter 7 liquidation": the bankruptcy
+// code's chapters, written in digits.
+Verdict LegalChapter(const CContext& c) {
+  if (c.prev.Lower() != "chapter") return Verdict::kAbstain;
+  const std::size_t j = c.ahead.SkipBlanks(0);
+  const std::string_view next = c.ahead.WordFrom(j);
+  return Veto(j > 0 && kLegalIdioms.Has(next));
+}
+
+// 1 to 49 after a royal name with a title, punctuation or a verb after
+// it, as the lone I the other way: King Louis 14, Charles 1's head, Louis
+// 14 ruled France.
 Verdict RegnalInteger(const CContext& c) {
-  return Accept(kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
-                c.bOnlyBlanks && c.nInteger <= 49 &&
-                (TitledName(c) || PunctuatedAfterName(c)));
+  return Accept(
+      kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
+      c.bOnlyBlanks && c.nInteger <= 49 &&
+      (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0, false)));
 }
 
 constexpr auto kToRoman = std::to_array<CRule>({
     {"no-word-before", Kind::kGuard, NoWordBefore},
     {"verse-or-subsection", Kind::kGuard, VerseOrSubsection},
     {"joined", Kind::kSection, JoinedInteger},
+    {"legal-chapter", Kind::kGuard, LegalChapter},
     {"section-word", Kind::kSection, SectionInteger},
     {"regnal-name", Kind::kRegnal, RegnalInteger},
 });
@@ -591,6 +903,11 @@ CRuling DecideBy(const CContext& context,
 }  // namespace
 
 std::span<const CRule> ToNumberRules() { return kToNumber; }
+
+bool IsSequenceRule(const CRule& rule) {
+  return rule.name == "line-alone" || rule.name == "line-label" ||
+         rule.name == "enumerator" || rule.name == "roff-heading";
+}
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
 CRuling DecideToNumber(const CContext& context) {

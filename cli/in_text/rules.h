@@ -37,6 +37,10 @@ struct CRuling {
 [[nodiscard]] std::span<const CRule> ToNumberRules();
 [[nodiscard]] std::span<const CRule> ToRomanRules();
 
+// Whether `rule` reads a heading, a label or an enumerator, whose next one
+// in the text follows the numeral it converted.
+[[nodiscard]] bool IsSequenceRule(const CRule& rule);
+
 // The first rule of each table that accepts or vetoes `context`.
 [[nodiscard]] CRuling DecideToNumber(const CContext& context);
 [[nodiscard]] CRuling DecideToRoman(const CContext& context);

@@ -395,12 +395,14 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
   bool bCandidate = false;
   in_text::CRuling ruling;
   std::size_t nReplaced = word.size();
+  std::int32_t nValue = 0;  // the candidate's, numeral or integer
   // A numeral of 1 to 3999 in the Number Forms letters, 3 bytes each.
   char cText[64];
   std::to_chars_result written{std::begin(cText), std::errc{}};
   if (eDirection_ == TextDirection::kToNumber) {
     in_text::CNumeralWord numeral;
     bCandidate = in_text::ReadNumeralWord(word, bCaps_, numeral);
+    nValue = numeral.nValue;
     if (bCandidate) {
       const in_text::CAhead ahead(buf_, nEnd, bFinal_);
       ruling = in_text::DecideToNumber(
@@ -411,7 +413,7 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
             std::to_chars(std::begin(cText), std::end(cText), numeral.nValue);
     }
   } else {
-    const std::int32_t nValue = in_text::RomanableInteger(word);
+    nValue = in_text::RomanableInteger(word);
     bCandidate = nValue != 0;
     if (bCandidate) {
       const in_text::CAhead ahead(buf_, nEnd, bFinal_);
@@ -437,6 +439,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
     EmitUpTo(nStart, sink);
     sink.Converted(word.substr(0, nReplaced), replacement);
     nEmit_ = nStart + nReplaced;
+    memory_.Converted(nValue, ruling.pRule->eKind,
+                      in_text::IsSequenceRule(*ruling.pRule));
   }
   memory_.Remember(word, bConvert);
 }

@@ -2,9 +2,9 @@
 // precision and recall of the numerals converted, and the lines that come
 // out exactly as labelled (the traps' figure), by part, kind and source.
 // Every tuning_*.txt and held_out_*.txt file is measured and printed for
-// the record; the first files of each part are held to floors a little
-// under what they measure. The files added later have no floors until the
-// rules are tuned for them.
+// the record; the first files of each part, and each whole part since the
+// rules were tuned for the files added later, are held to floors a little
+// under what they measure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,11 +179,26 @@ TEST(TextNumeralsCorpus, TuningPartKeepsItsFloors) {
   EXPECT_GE(counts.byKind.at("all").Recall(), 0.95);
 }
 
+TEST(TextNumeralsCorpus, WholeTuningPartKeepsItsFloors) {
+  const auto counts = Measure(PartFiles("tuning_"));
+  EXPECT_GE(counts.byKind.at("all").Precision(), 0.99);
+  EXPECT_GE(counts.byKind.at("all").Recall(), 0.95);
+}
+
 TEST(TextNumeralsCorpus, HeldOutPartKeepsItsFloors) {
   const auto counts = Measure(kFirstHeldOut);
   Print("held out, first files, by kind", counts.byKind);
   EXPECT_GE(counts.byKind.at("all").Precision(), 0.98);
   EXPECT_GE(counts.byKind.at("all").Recall(), 0.95);
+}
+
+// Measured once after the rules were tuned for the tuning part's later
+// files, no longer blind: precision 0.967, recall 0.951 (the later files
+// alone 0.860 and 0.845; tests/in_text/README.md).
+TEST(TextNumeralsCorpus, WholeHeldOutPartKeepsItsFloors) {
+  const auto counts = Measure(PartFiles("held_out_"));
+  EXPECT_GE(counts.byKind.at("all").Precision(), 0.96);
+  EXPECT_GE(counts.byKind.at("all").Recall(), 0.94);
 }
 
 // Every file of each part is read and its lines well formed; a file of the

@@ -183,11 +183,13 @@ TEST(TextNumerals, Unicode) {
 
 // Only the standard form is read, as the library's check says: every text
 // of up to five letters of one case, and every value's own text to 5000,
-// after a section word (which takes any numeral but a lone C, D, L or M).
+// after a section word (which takes any numeral but a lone C, D, L or M;
+// after Chapter a lone L or C too).
 TEST(TextNumerals, OnlyTheStandardFormIsRead) {
   const auto expectRead = [](const std::string& letters) {
     const numeral::CReading reading = numeral::ReadNumeral(letters);
-    const bool bLoneHundred = letters.size() == 1 && reading.nValue >= 50;
+    const bool bLoneHundred = letters.size() == 1 && reading.nValue >= 50 &&
+                              letters != "L" && letters != "C";
     const bool bStandard = reading.Ok() && reading.nValue > 0 &&
                            !bLoneHundred &&
                            numeral::IsStandardNumeral(letters, reading.nValue);
