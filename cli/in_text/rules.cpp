@@ -871,6 +871,7 @@ Verdict RegnalInteger(const CContext& c) {
 
 constexpr auto kToRoman = std::to_array<CRule>({
     {"no-word-before", Kind::kGuard, NoWordBefore},
+    {"glued-apostrophe", Kind::kGuard, GluedApostrophe},
     {"verse-or-subsection", Kind::kGuard, VerseOrSubsection},
     {"joined", Kind::kSection, JoinedInteger},
     {"legal-chapter", Kind::kGuard, LegalChapter},

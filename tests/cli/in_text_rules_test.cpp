@@ -168,6 +168,8 @@ TEST(InTextRules, EachRuleDecidesItsLineToRoman) {
   ExpectRulings(cli::TextDirection::kToRoman,
                 {
                     {"14 here", "14", "no-word-before", ""},
+                    {"Louis 14'd", "14", "glued-apostrophe", ""},
+                    {"Chapter 14\u2019ll", "14", "glued-apostrophe", ""},
                     {"John 3:16 says", "3", "verse-or-subsection", ""},
                     {"Book 555-1234", "555", "verse-or-subsection", ""},
                     {"Chapters 14-15", "15", "joined", "XV"},
