@@ -33,6 +33,7 @@ enum class Option {
   kHeader,
   kZeroTerminated,
   kInText,
+  kKinds,
   kWords,
 };
 
@@ -44,7 +45,7 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 19> kLongOptions = {{
+constexpr std::array<CLongOption, 20> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
     {"--concise", Option::kConcise, Argument::kOptional},
@@ -55,6 +56,7 @@ constexpr std::array<CLongOption, 19> kLongOptions = {{
     {"--help", Option::kHelp},
     {"--in-text", Option::kInText},
     {"--invalid", Option::kInvalid, Argument::kRequired},
+    {"--kinds", Option::kKinds, Argument::kRequired},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
     {"--to-number", Option::kToNumber},
@@ -117,6 +119,7 @@ struct CParse {
   // --words names when it refuses it.
   bool bFieldsSplit = false;
   bool bInvalid = false;
+  bool bKinds = false;  // --kinds, which only --in-text takes
   std::string_view notationOption;
 };
 
@@ -131,6 +134,39 @@ bool ShapesNumerals(Option eOption) {
     case Option::kVinculum:
     case Option::kApostrophus: return true;
     default: return false;
+  }
+}
+
+// The argument `argument` that `name` does not take, and those it does.
+std::string InvalidArgument(std::string_view argument, std::string_view name) {
+  return std::string(texts::kInvalidArgument) + Quote(argument) +
+         std::string(texts::kFor) + Quote(name) +
+         std::string(texts::kValidArguments);
+}
+
+// --kinds: a comma list of kinds, as cut writes a list, each named by a
+// prefix as --invalid's modes are (the six start with six different
+// letters). False, with `error` set, at a name that is none.
+bool ParseKinds(std::string_view list, std::string_view name,
+                in_text::CKindSet& kinds, std::string& error) {
+  kinds = {};
+  for (;;) {
+    const std::size_t nComma = list.find(',');
+    const std::string_view item = list.substr(0, nComma);
+    const auto* const pKind = std::find_if(
+        in_text::kChoosableKinds.begin(), in_text::kChoosableKinds.end(),
+        [item](in_text::Kind eKind) {
+          return !item.empty() && in_text::KindName(eKind).starts_with(item);
+        });
+    if (pKind == in_text::kChoosableKinds.end()) {
+      error = InvalidArgument(item, name);
+      for (const in_text::Kind eKind : in_text::kChoosableKinds)
+        error.append(" '").append(in_text::KindName(eKind)).push_back('\'');
+      return false;
+    }
+    kinds.Add(*pKind);
+    if (nComma == std::string_view::npos) return true;
+    list.remove_prefix(nComma + 1);
   }
 }
 
@@ -154,13 +190,14 @@ bool ApplyArgument(Option eOption, std::string_view name,
         parse.bInvalid = true;
         return true;
       }
-      error = std::string(texts::kInvalidArgument) + Quote(argument) +
-              std::string(texts::kFor) + Quote(name) +
-              std::string(texts::kValidArguments);
+      error = InvalidArgument(argument, name);
       for (const CInvalidMode& mode : kInvalidModes)
         error.append(" '").append(mode.name).push_back('\'');
       return false;
     }
+    case Option::kKinds:
+      parse.bKinds = true;
+      return ParseKinds(argument, name, line.kinds, error);
     case Option::kField:
       parse.bFieldsChosen = true;
       parse.bFieldsSplit = true;
@@ -238,6 +275,7 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kInText: parse.line.bInText = true; break;
     case Option::kWords: parse.line.conversion.bWords = true; break;
     case Option::kInvalid:
+    case Option::kKinds:
     case Option::kField:
     case Option::kDelimiter: break;  // by ApplyArgument()
   }
@@ -308,10 +346,10 @@ CCommandLine UsageError(std::string message) {
 }
 
 // Why --in-text cannot be given with the other options, or nothing when it
-// can. It takes the direction, --header, -z, --explain (its trace), and
-// --strict, which it obeys already: it reads only standard numerals.
+// can. It takes the direction, --words, --kinds, --header, -z, --explain
+// (its trace), and --strict, which it obeys already: it reads only
+// standard numerals.
 std::string_view InTextConflict(const CParse& parse) {
-  if (parse.line.conversion.bWords) return texts::kInTextWords;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
   if (!parse.notationOption.empty() && !parse.bToRoman)
@@ -321,12 +359,14 @@ std::string_view InTextConflict(const CParse& parse) {
 
 // Why --words cannot be given with the other options, or nothing when it
 // can: it writes no numeral for the notation options to shape, and
-// --explain shows how numerals are read and written, not words.
+// --explain shows how numerals are read and written, not words; but with
+// --in-text it is the trace, which shows the words.
 std::string WordsConflict(const CParse& parse) {
   if (!parse.notationOption.empty())
     return std::string(texts::kWordsAnd) + std::string(parse.notationOption) +
            std::string(texts::kCannotBeCombined);
-  if (parse.line.bExplain) return std::string(texts::kWordsExplain);
+  if (parse.line.bExplain && !parse.line.bInText)
+    return std::string(texts::kWordsExplain);
   return {};
 }
 
@@ -387,6 +427,9 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       break;
     }
   }
+  if (parse.bKinds && !parse.line.bInText)
+    return UsageError(std::string(texts::kKindsWithoutInText) +
+                      std::string(texts::kTryHelp));
   if (parse.line.bInText) {
     const std::string_view conflict = InTextConflict(parse);
     if (!conflict.empty())

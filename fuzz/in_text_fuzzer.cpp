@@ -39,12 +39,11 @@ class CRecordingSink final : public cli::CTextSink {
     output.append(replacement);
   }
   [[nodiscard]] bool TakesRulings() const override { return bRulings_; }
-  void Ruled(std::string_view word, std::string_view replacement,
-             const cli::in_text::CRule& rule) override {
-    FuzzCheck(!rule.name.empty(), "a ruling names its rule");
-    if (!replacement.empty())
-      ruled.push_back(
-          {restored.size(), std::string(word), std::string(replacement)});
+  void Ruled(const cli::CTraced& traced) override {
+    FuzzCheck(!traced.rule.name.empty(), "a ruling names its rule");
+    if (!traced.replacement.empty())
+      ruled.push_back({restored.size(), std::string(traced.word),
+                       std::string(traced.replacement)});
   }
 
   std::string restored;

@@ -34,10 +34,10 @@ class CRulingSink final : public cli::CTextSink {
   };
   void Write(std::string_view /*bytes*/) override {}
   [[nodiscard]] bool TakesRulings() const override { return true; }
-  void Ruled(std::string_view word, std::string_view replacement,
-             const cli::in_text::CRule& rule) override {
-    rulings.push_back(
-        {std::string(word), std::string(replacement), std::string(rule.name)});
+  void Ruled(const cli::CTraced& traced) override {
+    rulings.push_back({std::string(traced.word),
+                       std::string(traced.replacement),
+                       std::string(traced.rule.name)});
   }
   std::vector<CRuled> rulings;
 };
