@@ -38,10 +38,6 @@ Saying SayingOf(const CRule& rule, Kind eKind) {
     case Kind::kOrdinal: return Saying::kOrdinal;
     case Kind::kYear:
       return rule.name == "date-month" ? Saying::kMonth : Saying::kYear;
-    case Kind::kTitle:
-      // I Kings, II Corinthians: First Kings, Second Corinthians.
-      return rule.name == "numbered-book" ? Saying::kOrdinal
-                                          : Saying::kCardinal;
     default: return Saying::kCardinal;
   }
 }

@@ -7,13 +7,13 @@
 //     it already, after a name, whatever rule converted it (Henry the
 //     VIII: Henry the Eighth);
 //   * ordinal: the ordinal, the fourteenth century, the Thirty-third
-//     Olympiad; and any numeral with an ordinal ending or before a word
-//     that counts (century, Corps), whatever rule converted it;
+//     Olympiad; and any numeral with an ordinal ending, before a word that
+//     counts (century, Corps) or before a book of the Bible (II Kings:
+//     Second Kings), whatever rule converted it;
 //   * year: as a year is said, Nineteen Ninety-nine; a date's month as its
 //     name, 12 April 1999;
 //   * title, section and page: the cardinal, World War Two, Chapter
-//     Fourteen, p. twelve, (four); but the number of a book of the Bible is
-//     said as the ordinal, Second Kings;
+//     Fourteen, p. twelve, (four);
 //   * joined, a range's or a list's later end: as the numeral it is joined
 //     to, Chapters Three-Six, Popes Pius the Eleventh and the Twelfth.
 // Its case follows the text: in a line in capitals, capitals; a numeral in

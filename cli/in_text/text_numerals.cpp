@@ -391,19 +391,23 @@ void CTextNumerals::Process(CTextSink& sink) {
   nLineStart_ -= std::min(nLineStart_, nKeep);
 }
 
-in_text::Saying CTextNumerals::OrdinalUse(const in_text::CAhead& ahead) const {
+in_text::Saying CTextNumerals::OrdinalUse(const in_text::CAhead& ahead,
+                                          std::int32_t nValue) const {
   // Henry the VIII: the name's number, "the" there already.
   const CWord& prev = memory_.history[0];
   const CWord& name = memory_.history[1];
   if (prev.Lower() == "the" && (memory_.nGap & ~in_text::kGapBlank) == 0 &&
       name.eShape == in_text::kShapeTitle && in_text::kNames.Has(name.Lower()))
     return in_text::Saying::kNamed;
-  // The XXXIII Olympiad, XIV century: a word after it that counts.
+  // The XXXIII Olympiad, XIV century: a word after it that counts; II
+  // Kings, a book of the Bible, as the rule numbered-book reads it.
   const std::size_t j = ahead.SkipBlanks(0);
   const std::string_view next = ahead.WordFrom(j);
-  if (j > 0 && next.size() <= in_text::kWordPrefix &&
-      in_text::kCounted.Has(CWord::Of(next, false).Lower()))
-    return in_text::Saying::kOrdinal;
+  const bool bCounted = j > 0 && next.size() <= in_text::kWordPrefix &&
+                        in_text::kCounted.Has(CWord::Of(next, false).Lower());
+  const bool bBook = nValue <= 4 && ahead.Code(0) == ' ' &&
+                     in_text::FindBook(ahead.WordFrom(1)) != nullptr;
+  if (bCounted || bBook) return in_text::Saying::kOrdinal;
   return in_text::Saying::kCardinal;
 }
 
@@ -486,7 +490,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
   if (bConvert && choices_.bWords) {
     in_text::Saying eSaying =
         bJoined ? eLastSaying_ : in_text::SayingOf(*ruling.pRule, eKind);
-    if (eSaying == in_text::Saying::kCardinal) eSaying = OrdinalUse(ahead);
+    if (eSaying == in_text::Saying::kCardinal)
+      eSaying = OrdinalUse(ahead, nValue);
     if (eSaying == in_text::Saying::kCardinal && !numeral.ending.empty())
       eSaying = in_text::Saying::kOrdinal;
     // A joined integer has the case of its partner, which a word before it

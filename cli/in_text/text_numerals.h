@@ -138,7 +138,8 @@ class CTextNumerals {
   // How a numeral said as a cardinal by its kind is said where the text
   // shows it in ordinal use: after a name and "the", or before a word that
   // counts; else kCardinal.
-  [[nodiscard]] in_text::Saying OrdinalUse(const in_text::CAhead& ahead) const;
+  [[nodiscard]] in_text::Saying OrdinalUse(const in_text::CAhead& ahead,
+                                           std::int32_t nValue) const;
   // What decides the case of the words of the candidate that ends at
   // `nEnd`, read from the memory and the look-ahead.
   [[nodiscard]] in_text::CCaseFacts CaseFacts(
