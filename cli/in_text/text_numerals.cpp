@@ -411,6 +411,26 @@ in_text::Saying CTextNumerals::OrdinalUse(const in_text::CAhead& ahead,
   return in_text::Saying::kCardinal;
 }
 
+std::to_chars_result CTextNumerals::WriteWords(
+    char* pFirst, char* pLast, const in_text::CRule& rule, in_text::Kind eKind,
+    const in_text::CNumeralWord* pNumeral, std::int32_t nValue,
+    const in_text::CAhead& ahead) {
+  const bool bJoined = rule.eKind == in_text::Kind::kJoined;
+  in_text::Saying eSaying =
+      bJoined ? eLastSaying_ : in_text::SayingOf(rule, eKind);
+  if (eSaying == in_text::Saying::kCardinal)
+    eSaying = OrdinalUse(ahead, nValue);
+  if (eSaying == in_text::Saying::kCardinal && pNumeral != nullptr &&
+      !pNumeral->ending.empty())
+    eSaying = in_text::Saying::kOrdinal;
+  // A joined integer has the case of its partner, which the word before
+  // it (and, or) does not tell.
+  if (!bJoined || pNumeral != nullptr)
+    eLastCase_ = in_text::CaseOf(eSaying, CaseFacts(ahead, pNumeral));
+  eLastSaying_ = eSaying;
+  return in_text::WriteSaid(pFirst, pLast, nValue, eSaying, eLastCase_);
+}
+
 in_text::CCaseFacts CTextNumerals::CaseFacts(
     const in_text::CAhead& ahead, const in_text::CNumeralWord* pNumeral) const {
   const CWord& prev = memory_.history[0];
@@ -479,7 +499,7 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
   const bool bConvert = ruling.bConverts && choices_.kinds.Has(eKind);
   // The word replaced: the letters, but for words the ordinal ending too
   // (the XIVth century: the fourteenth century), and never a possessive.
-  std::size_t nReplaced =
+  const std::size_t nReplaced =
       bToNumber ? numeral.letters.size() +
                       (choices_.bWords ? numeral.ending.size() : 0)
                 : word.size();
@@ -488,22 +508,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
   char cText[std::max<std::size_t>(64, in_text::kSaidMax)];
   std::to_chars_result written{std::begin(cText), std::errc{}};
   if (bConvert && choices_.bWords) {
-    in_text::Saying eSaying =
-        bJoined ? eLastSaying_ : in_text::SayingOf(*ruling.pRule, eKind);
-    if (eSaying == in_text::Saying::kCardinal)
-      eSaying = OrdinalUse(ahead, nValue);
-    if (eSaying == in_text::Saying::kCardinal && !numeral.ending.empty())
-      eSaying = in_text::Saying::kOrdinal;
-    // A joined integer has the case of its partner, which a word before it
-    // (and, or) does not tell.
-    eLastCase_ =
-        bJoined && !bToNumber
-            ? eLastCase_
-            : in_text::CaseOf(eSaying,
-                              CaseFacts(ahead, bToNumber ? &numeral : nullptr));
-    eLastSaying_ = eSaying;
-    written = in_text::WriteSaid(std::begin(cText), std::end(cText), nValue,
-                                 eSaying, eLastCase_);
+    written = WriteWords(std::begin(cText), std::end(cText), *ruling.pRule,
+                         eKind, bToNumber ? &numeral : nullptr, nValue, ahead);
   } else if (bConvert && bToNumber) {
     written = std::to_chars(std::begin(cText), std::end(cText), nValue);
   } else if (bConvert) {

@@ -135,6 +135,13 @@ class CTextNumerals {
   [[nodiscard]] bool EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
                              bool bCandidate, CTextSink& sink);
   void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
+  // The words of the candidate that `rule` converted as `eKind`, a numeral
+  // (`pNumeral`) or an integer, worth `nValue`, as in_text/spoken.h says
+  // it; they become the last words said, which a joined one follows.
+  [[nodiscard]] std::to_chars_result WriteWords(
+      char* pFirst, char* pLast, const in_text::CRule& rule,
+      in_text::Kind eKind, const in_text::CNumeralWord* pNumeral,
+      std::int32_t nValue, const in_text::CAhead& ahead);
   // How a numeral said as a cardinal by its kind is said where the text
   // shows it in ordinal use: after a name and "the", or before a word that
   // counts; else kCardinal.
