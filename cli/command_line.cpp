@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/integer.h"
 #include "cli/messages.h"
+#include "cli/prefix_match.h"
 #include "cli/texts.h"
 #include "numeral/notation.h"
 
@@ -68,18 +70,6 @@ constexpr std::array<CLongOption, 20> kLongOptions = {{
     {"--zero-terminated", Option::kZeroTerminated},
 }};
 
-struct CInvalidMode {
-  std::string_view name;
-  // cppcheck-suppress unusedStructMember ; read through the found mode
-  Invalid eInvalid;
-};
-constexpr std::array<CInvalidMode, 4> kInvalidModes = {{
-    {"abort", Invalid::kAbort},
-    {"fail", Invalid::kFail},
-    {"warn", Invalid::kWarn},
-    {"ignore", Invalid::kIgnore},
-}};
-
 // A word that is a value rather than an option: any word that does not
 // start with '-'; a lone '-', as getopt takes it; and '-' and then a
 // digit, a numeral letter, N or a byte beyond ASCII (-15, -XV, -N, -Ⅻ), a
@@ -121,10 +111,13 @@ struct CParse {
   bool bInvalid = false;
   bool bKinds = false;  // --kinds, which only --in-text takes
   std::string_view notationOption;
+  // The word of digits after --header, which --header does not take: the
+  // usage error points at --header=N.
+  std::string_view headerDigits;
 };
 
 // The options of the notation and the form, which shape the numerals
-// written.
+// written: --in-text takes them only with --to-roman, and --words not at all.
 bool ShapesNumerals(Option eOption) {
   switch (eOption) {
     case Option::kAdditive:
@@ -137,34 +130,27 @@ bool ShapesNumerals(Option eOption) {
   }
 }
 
-// The argument `argument` that `name` does not take, and those it does.
-std::string InvalidArgument(std::string_view argument, std::string_view name) {
-  return std::string(texts::kInvalidArgument) + Quote(argument) +
-         std::string(texts::kFor) + Quote(name) +
-         std::string(texts::kValidArguments);
-}
-
-// --kinds: a comma list of kinds, as cut writes a list, each named by a
-// prefix as --invalid's modes are (the six start with six different
-// letters). False, with `error` set, at a name that is none.
+// --kinds: a comma list of kinds, as cut writes a list, each named in full
+// or by a prefix, as --invalid's modes are. False, with `error` set as
+// --invalid's refusal is, at a name that is none.
 bool ParseKinds(std::string_view list, std::string_view name,
                 in_text::CKindSet& kinds, std::string& error) {
   kinds = {};
   for (;;) {
     const std::size_t nComma = list.find(',');
     const std::string_view item = list.substr(0, nComma);
-    const auto* const pKind = std::find_if(
-        in_text::kChoosableKinds.begin(), in_text::kChoosableKinds.end(),
-        [item](in_text::Kind eKind) {
-          return !item.empty() && in_text::KindName(eKind).starts_with(item);
-        });
-    if (pKind == in_text::kChoosableKinds.end()) {
-      error = InvalidArgument(item, name);
+    const auto match =
+        MatchPrefix(in_text::kChoosableKinds, item, 0, in_text::KindName);
+    if (match.nMatches != 1) {
+      error = std::string(match.nMatches == 0 ? texts::kInvalidArgument
+                                              : texts::kAmbiguousArgument) +
+              Quote(item) + std::string(texts::kFor) + Quote(name) +
+              std::string(texts::kValidArguments);
       for (const in_text::Kind eKind : in_text::kChoosableKinds)
         error.append(" '").append(in_text::KindName(eKind)).push_back('\'');
       return false;
     }
-    kinds.Add(*pKind);
+    kinds.Add(*match.pItem);
     if (nComma == std::string_view::npos) return true;
     list.remove_prefix(nComma + 1);
   }
@@ -177,24 +163,9 @@ bool ApplyArgument(Option eOption, std::string_view name,
                    std::string& error) {
   CCommandLine& line = parse.line;
   switch (eOption) {
-    case Option::kInvalid: {
-      const auto* const pMode = std::find_if(
-          kInvalidModes.begin(), kInvalidModes.end(),
-          [argument](const CInvalidMode& mode) {
-            // A prefix names one mode, as numfmt takes it:
-            // the four start with four different letters.
-            return !argument.empty() && mode.name.starts_with(argument);
-          });
-      if (pMode != kInvalidModes.end()) {
-        line.eInvalid = pMode->eInvalid;
-        parse.bInvalid = true;
-        return true;
-      }
-      error = InvalidArgument(argument, name);
-      for (const CInvalidMode& mode : kInvalidModes)
-        error.append(" '").append(mode.name).push_back('\'');
-      return false;
-    }
+    case Option::kInvalid:
+      parse.bInvalid = true;
+      return ParseInvalidMode(argument, name, line.eInvalid, error);
     case Option::kKinds:
       parse.bKinds = true;
       return ParseKinds(argument, name, line.kinds, error);
@@ -302,26 +273,16 @@ bool LongOption(std::string_view argument, const CLongOption*& pOption,
                 std::string& error) {
   const std::size_t nEquals = argument.find('=');
   const std::string_view name = argument.substr(0, nEquals);
-  std::string candidates;
-  const CLongOption* pMatch = nullptr;
-  int nMatches = 0;
-  for (const CLongOption& option : kLongOptions) {
-    if (option.name == name) {  // a full name is never ambiguous
-      pMatch = &option;
-      nMatches = 1;
-      break;
-    }
-    if (name.size() == 2 || !option.name.starts_with(name)) continue;
-    pMatch = &option;
-    ++nMatches;
-    candidates.append(" '").append(option.name).push_back('\'');
-  }
-  if (nMatches == 0) {
+  const auto match =
+      MatchPrefix(kLongOptions, name, 2,
+                  [](const CLongOption& option) { return option.name; });
+  const CLongOption* const pMatch = match.pItem;
+  if (match.nMatches == 0) {
     error = std::string(texts::kUnknownOption) + Quote(argument) +
             std::string(texts::kTryHelp);
-  } else if (nMatches > 1) {
+  } else if (match.nMatches > 1) {
     error = std::string(texts::kOption) + Quote(name) +
-            std::string(texts::kAmbiguous) + candidates +
+            std::string(texts::kAmbiguous) + match.candidates +
             std::string(texts::kTryHelp);
   } else if (nEquals != std::string_view::npos &&
              pMatch->eArgument == Argument::kNone) {
@@ -403,6 +364,9 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
           return UsageError(error + std::string(texts::kTryHelp));
       } else {
         Apply(pOption->eOption, parse);
+        if (pOption->eOption == Option::kHeader && i + 1 < argc &&
+            AllDigits(argv[i + 1]))
+          parse.headerDigits = argv[i + 1];
       }
       continue;
     }
@@ -440,6 +404,10 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (!conflict.empty())
       return UsageError(conflict + std::string(texts::kTryHelp));
   }
+  if (!parse.headerDigits.empty() && !parse.line.values.empty())
+    return UsageError(std::string(texts::kHeaderEquals) +
+                      std::string(parse.headerDigits) +
+                      std::string(texts::kTryHelp));
   if (parse.bFieldsChosen && !parse.line.values.empty())
     return UsageError(std::string(texts::kFieldsWithValues) +
                       std::string(texts::kTryHelp));
@@ -467,6 +435,13 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
   else if (parse.bVersion)
     line.eAction = CCommandLine::Action::kVersion;
   return line;
+}
+
+std::vector<std::string_view> NotationOptionNames() {
+  std::vector<std::string_view> names;
+  for (const CLongOption& option : kLongOptions)
+    if (ShapesNumerals(option.eOption)) names.push_back(option.name);
+  return names;
 }
 
 std::vector<std::string_view> LongOptionNames() {

@@ -10,16 +10,9 @@
 #include "cli/convert.h"
 #include "cli/field_list.h"
 #include "cli/in_text/kinds.h"
+#include "cli/invalid.h"
 
 namespace cli {
-
-// What becomes of a word that is refused, as numfmt's --invalid names it.
-enum class Invalid {
-  kAbort,   // stop there, with status 1
-  kFail,    // write it back unchanged, say why, and end with status 1
-  kWarn,    // the same, with status 0
-  kIgnore,  // write it back unchanged, silently, with status 0
-};
 
 struct CCommandLine {
   enum class Action { kConvert, kHelp, kVersion, kUsageError };
@@ -50,6 +43,10 @@ struct CCommandLine {
 // name, in alphabetical order: what the help, the manual page and the
 // completion must list.
 [[nodiscard]] std::vector<std::string_view> LongOptionNames();
+
+// The long options that shape how numerals are written, in alphabetical
+// order: those that the refusal of --in-text without --to-roman names.
+[[nodiscard]] std::vector<std::string_view> NotationOptionNames();
 
 }  // namespace cli
 

@@ -28,7 +28,7 @@ bool Convert(std::string_view token, const CConversion& conversion,
   const bool bInteger = conversion.eDirection != Direction::kToNumber &&
                         ReadInteger(token, sign, answer.nValue, bOutOfRange);
   if (!bInteger && conversion.eDirection == Direction::kToRoman) {
-    error = Refusal(token, texts::kNotInteger);
+    error = NotIntegerMessage(token, sign);
     return false;
   }
   if (bInteger) {
@@ -50,7 +50,12 @@ bool Convert(std::string_view token, const CConversion& conversion,
   }
   const numeral::CReading reading = numeral::ReadNumeral(token);
   if (!reading.Ok()) {
-    error = NotNumeralMessage(token, reading);
+    // 1,000 is refused for its comma: say that it is a number written
+    // with thousands separators, which are not read.
+    error = conversion.eDirection == Direction::kByForm &&
+                    HasThousandsSeparators(token.substr(sign.nSize))
+                ? NotIntegerMessage(token, sign)
+                : NotNumeralMessage(token, reading);
     return false;
   }
   // Strict reading: the token must be a text that numeral writes in the

@@ -22,19 +22,12 @@
 
 namespace cli {
 
-// The value of `digits`, 1 to 8 bytes, when every one is a decimal digit:
-// true and `nValue`; false otherwise.
-inline bool ReadDigits(std::string_view digits,
-                       std::uint32_t& nValue) noexcept {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  const std::size_t n = digits.size();
-  const std::uint64_t nMask =
-      n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-  // Each digit's byte becomes its value; any other byte gets a high nibble,
-  // or a low one above 9, which the 6 added carries into the high nibble.
-  std::uint64_t w =
-      numeral_detail::LowBytes(digits.data(), n) ^ (0x30 * kOnes & nMask);
-  if (((w | (w + 6 * kOnes)) & 0xF0 * kOnes) != 0) return false;
+inline constexpr std::uint64_t kDigitOnes = 0x0101010101010101;
+
+// The number that the 1 to 8 digit values in the low `n` bytes of `w` give,
+// the first in the lowest byte, the bytes above them zero. Bytes that are
+// not digit values give some number, with no overflow to fear.
+inline std::uint32_t CombineDigits(std::uint64_t w, std::size_t n) noexcept {
   // The first digit in the highest place of eight, zeros before it; then
   // pairs, fours and the eight combined.
   w <<= 8 * (8 - n);
@@ -42,7 +35,22 @@ inline bool ReadDigits(std::string_view digits,
   w = ((w & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32)) +
        ((w >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32))) >>
       32;
-  nValue = static_cast<std::uint32_t>(w);
+  return static_cast<std::uint32_t>(w);
+}
+
+// The value of `digits`, 1 to 8 bytes, when every one is a decimal digit:
+// true and `nValue`; false otherwise.
+inline bool ReadDigits(std::string_view digits,
+                       std::uint32_t& nValue) noexcept {
+  const std::size_t n = digits.size();
+  const std::uint64_t nMask =
+      n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+  // Each digit's byte becomes its value; any other byte gets a high nibble,
+  // or a low one above 9, which the 6 added carries into the high nibble.
+  const std::uint64_t w =
+      numeral_detail::LowBytes(digits.data(), n) ^ (0x30 * kDigitOnes & nMask);
+  if (((w | (w + 6 * kDigitOnes)) & 0xF0 * kDigitOnes) != 0) return false;
+  nValue = CombineDigits(w, n);
   return true;
 }
 

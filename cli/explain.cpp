@@ -59,38 +59,95 @@ std::size_t Width(std::string_view text) {
 
 // Rows of cells, written with each column as wide as its widest cell, two
 // spaces between columns, a column of empty cells left out and no space
-// at the end of a line.
+// at the end of a line. A last cell that would take a line beyond
+// kColumns is wrapped at its spaces, each further line indented to its
+// column. The rows are held, or, for a reading of any length, given twice
+// by the caller: once to measure the columns, once to write each row to
+// the block, which the caller spills as it grows, so that memory stays
+// bounded whatever the number of rows.
 class CTable {
  public:
   enum class Align { kLeft, kRight };
-  explicit CTable(std::vector<Align> columns) : columns_(std::move(columns)) {}
+  explicit CTable(std::vector<Align> columns)
+      : columns_(std::move(columns)), widths_(columns_.size(), 0) {}
 
   void Add(std::vector<std::string> cells) {
+    Measure(cells);
     cells.resize(columns_.size());
     rows_.push_back(std::move(cells));
   }
-
-  void AppendTo(std::string& block) const {
-    std::vector<std::size_t> widths(columns_.size(), 0);
-    for (const std::vector<std::string>& row : rows_)
-      for (std::size_t i = 0; i < row.size(); ++i)
-        widths[i] = std::max(widths[i], Width(row[i]));
-    for (const std::vector<std::string>& row : rows_) {
-      std::string line;
-      for (std::size_t i = 0; i < row.size(); ++i) {
-        if (widths[i] == 0) continue;
-        if (!line.empty()) line += "  ";
-        const std::string padding(widths[i] - Width(row[i]), ' ');
-        line +=
-            columns_[i] == Align::kRight ? padding + row[i] : row[i] + padding;
+  void Measure(const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      widths_[i] = std::max(widths_[i], Width(cells[i]));
+  }
+  // Writes one row now, with the widths measured.
+  void Write(std::vector<std::string> cells, std::string& block) const {
+    cells.resize(columns_.size());
+    // Every cell but the last that is not empty, padded, and the last.
+    std::string head;
+    std::string_view last;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (widths_[i] == 0) continue;
+      const bool bLast = i + 1 == cells.size();
+      if (!head.empty()) head += "  ";
+      if (bLast) {
+        last = cells[i];
+        break;
       }
-      line.erase(line.find_last_not_of(' ') + 1);
-      block.append(line).push_back('\n');
+      const std::string padding(widths_[i] - Width(cells[i]), ' ');
+      head += columns_[i] == Align::kRight ? padding + cells[i]
+                                           : cells[i] + padding;
     }
+    AppendWrapped(head, last, block);
+  }
+  void AppendTo(std::string& block) const {
+    for (const std::vector<std::string>& row : rows_) Write(row, block);
   }
 
  private:
+  // `head` and then `last`, with no space at the end of a line; where they
+  // pass kColumns, `last` is wrapped at its spaces, each further line
+  // indented to its start. A word wider than its room stands alone.
+  static void AppendWrapped(std::string head, std::string_view last,
+                            std::string& block) {
+    std::size_t nIndent = Width(head);
+    // A column that starts too far right for its words to wrap well: it
+    // goes below the rest of its row, indented a little.
+    if (nIndent + kMinRoom > kColumns && nIndent + Width(last) > kColumns) {
+      head.erase(head.find_last_not_of(' ') + 1);
+      head.append("\n").append(kShortIndent, ' ');
+      nIndent = kShortIndent;
+    }
+    std::size_t nColumns = nIndent;
+    bool bStart = true;  // nothing of `last` on this line yet
+    while (!last.empty()) {
+      const std::size_t nSpace = last.find(' ');
+      const std::string_view word = last.substr(0, nSpace);
+      last.remove_prefix(nSpace == std::string_view::npos ? last.size()
+                                                          : nSpace + 1);
+      const std::size_t nWidth = Width(word);
+      if (!bStart && nColumns + 1 + nWidth > kColumns) {
+        head.append("\n").append(nIndent, ' ');
+        nColumns = nIndent;
+        bStart = true;
+      }
+      if (!bStart) {
+        head.push_back(' ');
+        ++nColumns;
+      }
+      head.append(word);
+      nColumns += nWidth;
+      bStart = false;
+    }
+    head.erase(head.find_last_not_of(' ') + 1);
+    block.append(head).push_back('\n');
+  }
+
+  static constexpr std::size_t kColumns = 80;
+  static constexpr std::size_t kMinRoom = 32;
+  static constexpr std::size_t kShortIndent = 4;
   std::vector<Align> columns_;
+  std::vector<std::size_t> widths_;
   std::vector<std::vector<std::string>> rows_;
 };
 
@@ -377,25 +434,155 @@ std::string Letter(const CReadingStep& step, std::string_view character) {
   return std::string(letter) + Escape(character.substr(base.size()));
 }
 
-// Any other numeral: its characters from the right, then the standard
-// numeral for its value.
+// The rules of a form that a reading can be held to, in the order in which
+// a block names the first that the word breaks. Each looks at one run of
+// the reading, from the right, with the runs to its right in `walk`.
+struct CRun {
+  std::int64_t nValue = 0;  // of each letter, bars included
+  std::size_t nCount = 0;
+  bool bSubtracted = false;
+};
+// An element of a written numeral: a pair (IX), a five (V) or a run of a
+// power of ten (III); its place is the power of ten of its letters.
+enum class Kind { kNone, kPair, kFive, kOnes };
+struct CElement {
+  Kind eKind = Kind::kNone;
+  int nPlace = 0;
+};
+struct CWalk {
+  bool bAdditive = false;  // the form's runs go to four, and nothing subtracts
+  CRun right;              // the run to the right; nCount 0 for none
+  CElement last;           // the element right of `right`, or of the run
+  bool bPlacesBroken = false;
+};
+
+bool IsPowerOfTen(std::int64_t nValue) {
+  while (nValue >= 10 && nValue % 10 == 0) nValue /= 10;
+  return nValue == 1;
+}
+int PlaceOf(std::int64_t nValue) {
+  int nPlace = 0;
+  for (; nValue >= 10; nValue /= 10) ++nPlace;
+  return nPlace;
+}
+CElement ElementOf(const CRun& run) {
+  return {IsPowerOfTen(run.nValue) ? Kind::kOnes : Kind::kFive,
+          PlaceOf(run.nValue)};
+}
+// An element may stand left of `right` when its place is larger, or when
+// it is the five of the place whose ones follow it (VIII).
+bool MayPrecede(const CElement& element, const CElement& right) {
+  return right.eKind == Kind::kNone || element.nPlace > right.nPlace ||
+         (element.nPlace == right.nPlace && element.eKind == Kind::kFive &&
+          right.eKind == Kind::kOnes);
+}
+
+bool SubtractsInAdditive(const CRun& run, const CWalk& walk) {
+  return walk.bAdditive && run.bSubtracted;
+}
+bool SubtractsTwice(const CRun& run, const CWalk& /*walk*/) {
+  return run.bSubtracted && run.nCount > 1;
+}
+bool SubtractsAFive(const CRun& run, const CWalk& /*walk*/) {
+  return run.bSubtracted && !IsPowerOfTen(run.nValue);
+}
+bool SubtractsFromTooLarge(const CRun& run, const CWalk& walk) {
+  return run.bSubtracted && walk.right.nValue > 10 * run.nValue;
+}
+// A thousand is one M however many, without bars.
+bool RepeatsMoreThan(const CRun& run, std::size_t nTimes) {
+  return !run.bSubtracted && IsPowerOfTen(run.nValue) && run.nValue != 1000 &&
+         run.nCount > nTimes;
+}
+bool RepeatsTooOften(const CRun& run, const CWalk& walk) {
+  return !walk.bAdditive && RepeatsMoreThan(run, 3);
+}
+bool RepeatsTooOftenInAdditive(const CRun& run, const CWalk& walk) {
+  return walk.bAdditive && RepeatsMoreThan(run, 4);
+}
+bool RepeatsAFive(const CRun& run, const CWalk& /*walk*/) {
+  return !IsPowerOfTen(run.nValue) && run.nCount > 1;
+}
+bool WritesAPlaceTwice(const CRun& /*run*/, const CWalk& walk) {
+  return walk.bPlacesBroken;
+}
+
+struct CRule {
+  bool (*pBroken)(const CRun& run, const CWalk& walk);
+  std::string_view text;
+};
+constexpr std::array<CRule, 8> kRules = {{
+    {SubtractsInAdditive, texts::kRuleAdditive},
+    {SubtractsTwice, texts::kRuleSubtractOnce},
+    {SubtractsAFive, texts::kRuleSubtractOnly},
+    {SubtractsFromTooLarge, texts::kRuleNextTwo},
+    {RepeatsTooOften, texts::kRuleThreeTimes},
+    {RepeatsTooOftenInAdditive, texts::kRuleFourTimes},
+    {RepeatsAFive, texts::kRuleFiveOnce},
+    {WritesAPlaceTwice, texts::kRulePlaces},
+}};
+
+// The rules that a reading breaks, one run at a time from the right.
+class CRuleCheck {
+ public:
+  explicit CRuleCheck(bool bAdditive) { walk_.bAdditive = bAdditive; }
+
+  void Take(const CRun& run) {
+    // A subtracted run makes a pair with the run to its right; an added
+    // one ends the element of the run to its right, if that was not taken.
+    if (run.bSubtracted) {
+      Place({Kind::kPair, PlaceOf(run.nValue)});
+      bPending_ = false;
+    } else {
+      if (bPending_) Place(ElementOf(walk_.right));
+      bPending_ = true;
+    }
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+      if (kRules[i].pBroken(run, walk_)) broken_[i] = true;
+    walk_.right = run;
+  }
+  // The first rule broken, once every run is taken; empty for none.
+  std::string_view Broken() {
+    if (bPending_) Place(ElementOf(walk_.right));
+    bPending_ = false;
+    if (walk_.bPlacesBroken) broken_[kRules.size() - 1] = true;
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+      if (broken_[i]) return kRules[i].text;
+    return {};
+  }
+
+ private:
+  void Place(const CElement& element) {
+    if (!MayPrecede(element, walk_.last)) walk_.bPlacesBroken = true;
+    walk_.last = element;
+  }
+
+  CWalk walk_;
+  bool bPending_ = false;  // walk_.right is an added run of no element yet
+  std::array<bool, kRules.size()> broken_{};
+};
+
+// Any other numeral: first that it is not written in the form and the
+// first rule of the form that it breaks, then its characters from the
+// right, then the numeral for its value. The reading is walked twice,
+// once to measure the columns and check the rules, once to write, so that
+// a word of any length takes bounded memory.
 void AppendReading(std::string_view token, const CAnswer& answer,
-                   const CNotation& notation, std::string& block) {
+                   const CNotation& notation, std::string& block,
+                   const CSpill& spill) {
   using enum CTable::Align;
   CTable table({kLeft, kRight, kLeft});
   std::string right;
   // What a character stands for is said once, on the first line that
   // counts it: the letters of a ligature are steps of the same bytes.
   std::vector<std::string_view> noted;
-  (void)numeral::ExplainReading(token, [&](const CReadingStep& step) {
+  const auto Row = [&](const CReadingStep& step) -> std::vector<std::string> {
     const std::string_view text = token.substr(step.nOffset, step.nSize);
-    if (step.eReason == numeral::Reason::kSign) {
-      table.Add({Escape(text), "",
-                 std::string(step.eRole == numeral::Role::kMinusSign
-                                 ? texts::kMinusSign
-                                 : texts::kPlusSign)});
-      return;
-    }
+    if (step.eReason == numeral::Reason::kSign)
+      return {Escape(text), "",
+              std::string(step.eRole == numeral::Role::kMinusSign
+                              ? texts::kMinusSign
+                              : texts::kPlusSign)};
     const std::string_view character = CharacterWithBars(text);
     const std::string letter = Letter(step, character);
     std::string why = Why(step, letter, right);
@@ -413,25 +600,58 @@ void AppendReading(std::string_view token, const CAnswer& answer,
     // Signed, so that the column adds up to the total.
     std::string value(step.eRole == numeral::Role::kSubtracted ? "-" : "+");
     value += Grouped(static_cast<std::int64_t>(step.nCount) * step.nValue);
-    table.Add(
-        {Repeated(letter, step.nCount), std::move(value), std::move(why)});
     right = letter;
+    return {Repeated(letter, step.nCount), std::move(value), std::move(why)};
+  };
+  const bool bRules = notation.eForm == numeral::Form::kSubtractive ||
+                      notation.eForm == numeral::Form::kAdditive;
+  CRuleCheck rules(notation.eForm == numeral::Form::kAdditive);
+  (void)numeral::ExplainReading(token, [&](const CReadingStep& step) {
+    table.Measure(Row(step));
+    if (step.eReason != numeral::Reason::kSign)
+      rules.Take(
+          {step.nValue, step.nCount, step.eRole == numeral::Role::kSubtracted});
   });
-  table.Add({"", Total(answer.nValue)});
-  table.AppendTo(block);
+  const std::string total = Total(answer.nValue);
+  table.Measure({"", total});
+  const std::string_view rule = answer.nValue == numeral::kNoNumeral
+                                    ? texts::kRuleNoNumeral
+                                : bRules ? rules.Broken()
+                                         : std::string_view();
+  block.append(texts::kNot).append(FormName(notation.eForm));
+  if (bRules || !rule.empty())
+    block.append(": ").append(rule.empty() ? texts::kRuleLetters : rule);
+  block.push_back('\n');
+  right.clear();
+  noted.clear();
+  (void)numeral::ExplainReading(token, [&](const CReadingStep& step) {
+    table.Write(Row(step), block);
+    spill(block);
+  });
+  table.Write({"", total}, block);
   const std::string value = Grouped(answer.nValue);
   if (answer.nValue == numeral::kNoNumeral) {
     block.append(value).append(texts::kNoNumeral).push_back('\n');
     return;
   }
-  block.append(texts::kStandardNumeralFor).append(value).append(texts::kIs);
+  // "the standard numeral for 8", "the numeral of form 4 for 499".
+  block.append(texts::kThe);
+  if (notation.eForm == numeral::Form::kSubtractive ||
+      notation.eForm == numeral::Form::kAdditive)
+    block.append(FormName(notation.eForm)).append(texts::kNumeralFor);
+  else
+    block.append(texts::kNumeralOfForm.substr(2))
+        .append(FormName(notation.eForm))
+        .append(texts::kFor);
+  block.append(value).append(texts::kIs);
   block.append(ShownNumeral(answer.nValue, notation)).push_back('\n');
 }
 
 }  // namespace
 
 void AppendExplanation(std::string_view token, const CConversion& conversion,
-                       const CAnswer& answer, std::string& block) {
+                       const CAnswer& answer, std::string& block,
+                       char cTerminator, const CSpill& spill) {
   const CNotation& notation = conversion.notation;
   if (answer.bNumeral) {
     AppendPlaces(answer, notation, block);
@@ -447,12 +667,19 @@ void AppendExplanation(std::string_view token, const CConversion& conversion,
                                             notation.eForm)
                      ? WritingNotation(token, answer.nValue, notation.eForm)
                      : std::nullopt) {
+    block.append(FormName(notation.eForm)).append(texts::kWrittenAs);
+    block.append(Grouped(answer.nValue)).push_back('\n');
     AppendPieces(answer, *writing, block);
   } else {
-    AppendReading(token, answer, notation, block);
+    AppendReading(token, answer, notation, block, spill);
   }
   AppendAnswerLine(answer, notation, block);
-  block.push_back('\n');
+  // The answer's line ends as it would without --explain; with LF, an
+  // empty line follows it, so that a script can split the blocks, and with
+  // -z its NUL ends the block.
+  block.back() = cTerminator;
+  if (cTerminator == '\n') block.push_back('\n');
+  spill(block);
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #ifndef CLI_EXPLAIN_H
 #define CLI_EXPLAIN_H
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,21 @@ namespace cli {
 //     as ShownNumeral() cuts it.
 // A run of one character in one role is one line whatever its length,
 // and characters echoed from `token` are shown as Escape() shows them.
-void AppendExplanation(std::string_view token, const CConversion& conversion,
-                       const CAnswer& answer, std::string& block);
+// What takes a block that grows long, to write it out and clear it.
+using CSpill = std::function<void(std::string& block)>;
+
+// The block begins with a line that says whether a numeral is written in
+// the form of `conversion` and, for the standard and the additive forms,
+// the first rule of the form that it breaks. No line is wider than 80
+// columns but the answer's, a long reason wrapped at its spaces under its
+// column; the answer's line ends in `cTerminator`, and with LF an empty
+// line follows it. `spill` is called as the block grows, with at most one
+// line of the reading added since its last call, so that a word of any
+// length takes bounded memory.
+void AppendExplanation(
+    std::string_view token, const CConversion& conversion,
+    const CAnswer& answer, std::string& block, char cTerminator = '\n',
+    const CSpill& spill = [](std::string& /*block*/) {});
 
 }  // namespace cli
 

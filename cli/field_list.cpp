@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/integer.h"
 #include "cli/messages.h"
 #include "cli/texts.h"
 
@@ -26,12 +27,6 @@ bool ReadField(std::string_view digits, std::uint64_t& nField,
     return false;
   }
   return true;
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
 }
 
 }  // namespace

@@ -17,6 +17,27 @@
 
 namespace cli {
 
+// True when `text` is one decimal digit or more, and nothing else.
+[[nodiscard]] inline bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+}
+
+// True when `text` is digits in groups of three parted by commas after a
+// first group of one to three, 1,000 or 12,345,678: a number written with
+// thousands separators, which numeral does not read.
+[[nodiscard]] inline bool HasThousandsSeparators(std::string_view text) {
+  const std::size_t nFirst = text.find(',');
+  if (nFirst == 0 || nFirst > 3 || nFirst == std::string_view::npos ||
+      !AllDigits(text.substr(0, nFirst)))
+    return false;
+  for (text.remove_prefix(nFirst); !text.empty(); text.remove_prefix(4))
+    if (text.size() < 4 || text[0] != ',' || !AllDigits(text.substr(1, 3)))
+      return false;
+  return true;
+}
+
 // The integer that `token` spells, when it is its `sign` (as ReadSign()
 // found it) and then only decimal digits: true, and either the value or,
 // beyond 32 bits, `bOutOfRange`. False when it is not an integer.

@@ -18,6 +18,9 @@ namespace {
 // Messages held back for the end of a line, at most: a line of a
 // gigabyte of refused words keeps memory bounded too.
 constexpr std::size_t kMaxMessageBytes = 4096;
+// An explanation held before it is written, about: the block of a long
+// word goes out in pieces.
+constexpr std::size_t kSpillBytes = std::size_t{64} * 1024;
 
 // The separators, the line end and the delimiter's first byte.
 CStopSet StopsOf(const CCommandLine& line) {
@@ -43,11 +46,14 @@ CLineConverter::CLineConverter(const CCommandLine& line, std::size_t nMaxWord,
       bAllFields_(line.fields.All()),
       delimiter_(line.delimiter),
       bPlain_(line.fields.All() && line.delimiter.empty() && !line.bExplain),
+      bNameField_(!line.fields.All() || !line.delimiter.empty()),
       cTerminator_(line.cTerminator),
       stops_(StopsOf(line)),
       nMaxWord_(nMaxWord),
+      oneWord_(line.conversion, line.cTerminator, nMaxWord),
       output_(output),
-      out_(out) {
+      out_(out),
+      nLine_(line.nHeaderLines + 1) {
   StartLine();
 }
 
@@ -106,34 +112,73 @@ bool CLineConverter::WriteMessages() {
 }
 
 bool CLineConverter::Refuse(const char* pWord, const char* pWordEnd,
-                            std::string error) {
+                            std::string_view error) {
   bAnyRefused_ = true;
-  if (eInvalid_ == Invalid::kAbort) {
+  const CRefusalCost cost = RefusalCost(eInvalid_);
+  if (cost.bMessage) {
+    // Where the word stands, as sort -c names a line: "-:37: ", and its
+    // field where fields are chosen or split at a delimiter.
+    std::string message(texts::kStandardInput);
+    message.append(std::to_string(LineOf(pWord))).append(": ");
+    if (bNameField_)
+      message.append(texts::kField)
+          .append(std::to_string(nField_))
+          .append(": ");
+    message.append(error);
+    nMessageBytes_ += message.size();
+    messages_.push_back(std::move(message));
+  }
+  if (cost.bStop) {
     CopyTo(pWord);
-    messages_.push_back(std::move(error));
     WriteMessages();
     return false;
   }
-  if (eInvalid_ == Invalid::kIgnore) return true;
-  nMessageBytes_ += error.size();
-  messages_.push_back(std::move(error));
   // A word refused, and then a line without end: the messages go out
   // after the text that they follow, a few kilobytes at a time.
   return nMessageBytes_ < kMaxMessageBytes ||
          (CopyTo(pWordEnd) && WriteMessages());
 }
 
+std::uint64_t CLineConverter::LineOf(const char* p) noexcept {
+  nCountedLine_ +=
+      static_cast<std::uint64_t>(std::count(pCounted_, p, cTerminator_));
+  pCounted_ = p;
+  return nCountedLine_;
+}
+
 bool CLineConverter::Word(const char* p, const char* pEnd) {
   const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   return WriteAnswerAfter(p, pEnd, word);
 }
 
 inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
-  const std::string_view word(p, static_cast<std::size_t>(pEnd - p));
+  // A word of a line of several that the proof of one word a line takes,
+  // with nothing before it left to copy: its answer and the byte after it
+  // in one room, without the general conversion. Not a word before a line
+  // end, which that proof has mostly tried already, at the line's start.
+  // Figures: bench/README.md, "One word a line".
+  const auto nSize = static_cast<std::size_t>(pEnd - p);
+  // The word ends before the window does when the look fits in it.
+  if (p == pCopy_ &&
+      static_cast<std::size_t>(pWindowEnd_ - p) >= COneWordLines::kLook &&
+      oneWord_.MayTakeWord(p, nSize) && *pEnd != cTerminator_) {
+    if (char* const pRoom = output_.Room(COneWordLines::kRoom + 1)) {
+      char* pOut = pRoom;
+      if (oneWord_.Strict()
+              ? oneWord_.Word<bytes::CNative, true>(p, nSize, pOut)
+              : oneWord_.Word<bytes::CNative, false>(p, nSize, pOut)) {
+        *pOut++ = *pEnd;
+        output_.Commit(pOut);
+        pCopy_ = pEnd + 1;
+        return true;
+      }
+    }
+  }
+  const std::string_view word(p, nSize);
   if (!Convert(word, conversion_, answer_, error_))
-    return Refuse(p, pEnd, std::move(error_));
+    return Refuse(p, pEnd, error_);
   // The usual word: nothing before it is left to copy, and one byte
   // follows it, which takes the place of the answer's line end and is
   // copied with it. Otherwise what comes before the word, and the answer,
@@ -163,13 +208,54 @@ inline bool CLineConverter::PlainWord(const char* p, const char* pEnd) {
   return WriteAnswerAfter(p, pEnd, word);
 }
 
+inline const char* CLineConverter::OneWordLines(const char* p, const char* pEnd,
+                                                std::uint64_t& nEnded) {
+  if (!oneWord_.Any() ||
+      static_cast<std::size_t>(pEnd - p) < COneWordLines::kLook ||
+      !oneWord_.MayTake<bytes::CNative>(p))
+    return p;
+  return oneWord_.Strict() ? OneWordLinesOf<true>(p, pEnd, nEnded)
+                           : OneWordLinesOf<false>(p, pEnd, nEnded);
+}
+
+template <bool kStrict>
+const char* CLineConverter::OneWordLinesOf(const char* p, const char* pEnd,
+                                           std::uint64_t& nEnded) {
+  // A copy in a local, which the stores of the answers cannot change, so
+  // that the loop keeps it in registers.
+  const COneWordLines oneWord = oneWord_;
+  while (static_cast<std::size_t>(pEnd - p) >= COneWordLines::kLook) {
+    const auto nBefore = static_cast<std::size_t>(p - pCopy_);
+    char* const pRoom = output_.Room(nBefore + COneWordLines::kRoom);
+    if (pRoom == nullptr) return p;
+    if (nBefore != 0) std::memcpy(pRoom, pCopy_, nBefore);
+    // As many lines as the room holds, with one Room() and one Commit()
+    // (bench/README.md, "A room's worth of lines").
+    char* pOut = pRoom + nBefore;
+    const char* const pLast = pEnd - COneWordLines::kLook;
+    const char* const pFull = output_.RoomEnd() - COneWordLines::kRoom;
+    const char* q = p;
+    std::size_t nLine = 0;
+    std::uint64_t nLines = 0;
+    while (q <= pLast && pOut <= pFull &&
+           (nLine = oneWord.Line<bytes::CNative, kStrict>(q, pOut)) != 0) {
+      q += nLine;
+      ++nLines;
+    }
+    if (q == p) return p;
+    nEnded += nLines;
+    output_.Commit(pOut);
+    p = q;
+    pCopy_ = p;
+    if (nLine == 0) return p;
+  }
+  return p;
+}
+
 bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
                                       std::string_view word) {
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(word, conversion_, answer_, block_);
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    return static_cast<bool>(out_);
+    return Explain(word);
   }
   const auto nBefore = static_cast<std::size_t>(p - pCopy_);
   if (char* const pRoom = output_.Room(
@@ -187,6 +273,18 @@ bool CLineConverter::WriteAnswerAfter(const char* p, const char* pEnd,
   text.resize(static_cast<std::size_t>(pText - 1 - text.data()));
   pCopy_ = pEnd;
   return WriteText(output_, text);
+}
+
+bool CLineConverter::Explain(std::string_view word) {
+  block_.clear();
+  const auto Spill = [this](std::string& block) {
+    if (block.size() < kSpillBytes) return;
+    out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
+  };
+  AppendExplanation(word, conversion_, answer_, block_, cTerminator_, Spill);
+  out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+  return static_cast<bool>(out_);
 }
 
 bool CLineConverter::EndLine(const char* pAfter) {
@@ -209,7 +307,12 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     pCopy_ = nullptr;
     return CLineReader::kStop;
   };
+  // The lines ended in this window; a message counts its line by itself.
+  std::uint64_t nEnded = 0;
+  pCounted_ = pBegin;
+  nCountedLine_ = nLine_;
   const auto Taken = [&](const char* pTaken) {
+    nLine_ += nEnded;
     if (!CopyTo(pTaken) || OutputFailed()) return Stop();
     pCopy_ = nullptr;
     return static_cast<std::size_t>(pTaken - pBegin);
@@ -226,14 +329,19 @@ std::size_t CLineConverter::Scan(std::string_view window, bool bFinal) {
     }
     bInWord_ = false;
   }
+  if constexpr (kPlain) {
+    if (messages_.empty()) p = OneWordLines(p, pEnd, nEnded);
+  }
   while (p != pEnd) {
     if (stops_.Contains(*p)) {
       if (*p == cTerminator) {
         ++p;
+        ++nEnded;
         if constexpr (kPlain) {
           // Every word converted, no delimiter: a line end matters only to
           // the messages held for it.
           if (!messages_.empty() && !EndLine(p)) return Stop();
+          p = OneWordLines(p, pEnd, nEnded);
         } else {
           if (!EndLine(p)) return Stop();
         }
@@ -302,21 +410,19 @@ bool CLineConverter::Header(std::string_view text) {
 bool CLineConverter::Value(std::string_view value) {
   if (!Convert(value, conversion_, answer_, error_)) {
     bAnyRefused_ = true;
-    if (eInvalid_ == Invalid::kAbort) {
-      messages_.push_back(std::move(error_));
+    const CRefusalCost cost = RefusalCost(eInvalid_);
+    if (cost.bMessage) messages_.push_back(std::move(error_));
+    if (cost.bStop) {
       WriteMessages();
       return false;
     }
-    if (eInvalid_ != Invalid::kIgnore) messages_.push_back(std::move(error_));
     if (!bExplain_ && (!WriteText(output_, value) ||
                        !WriteText(output_, std::string_view(&cTerminator_, 1))))
       return false;
     return WriteMessages();
   }
   if (bExplain_) {
-    block_.clear();
-    AppendExplanation(value, conversion_, answer_, block_);
-    return WriteText(output_, block_);
+    return Explain(value);
   }
   std::string text(AnswerRoom(answer_, conversion_.notation), '\0');
   char* const pText = WriteAnswer(answer_, conversion_.notation, text.data());

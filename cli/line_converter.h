@@ -31,6 +31,7 @@
 
 #include "cli/command_line.h"
 #include "cli/convert.h"
+#include "cli/one_word_lines.h"
 #include "cli/separators.h"
 #include "io/fd_streams.h"
 
@@ -89,15 +90,37 @@ class CLineConverter {
   // Converts the word [p, pEnd) and writes its answer (or its block), or
   // refuses it; false to stop.
   bool Word(const char* p, const char* pEnd);
+  // From `p`, which is not inside a word, in Scan<true> with no message
+  // held: the lines of one plain word that COneWordLines proves, each
+  // answered after what is still to be copied before it; returns where
+  // the first line it cannot prove starts, and adds the lines it answered
+  // to `nEnded`, which the messages' line numbers count on.
+  const char* OneWordLines(const char* p, const char* pEnd,
+                           std::uint64_t& nEnded);
+  // Its loop, out of line: inlined into Scan(), whose registers it would
+  // take, it cost every other line more than its look (bench/README.md,
+  // "One word a line").
+  template <bool kStrict>
+  [[gnu::noinline]] const char* OneWordLinesOf(const char* p, const char* pEnd,
+                                               std::uint64_t& nEnded);
   // Word() for Scan<true>, with the fast ways of writing the answer.
   bool PlainWord(const char* p, const char* pEnd);
   // Word() once the word has converted: the block, or the answer after
   // what comes before the word.
   bool WriteAnswerAfter(const char* p, const char* pEnd, std::string_view word);
-  // Counts a refusal whose message is `error`; the word stays where it
-  // was, to be written back from pCopy_. False to stop: abort, after the
-  // text before `pWord`, or the output failed.
-  bool Refuse(const char* pWord, const char* pWordEnd, std::string error);
+  // Counts a refusal of the word [pWord, pWordEnd), whose
+  // message is `error`, as RefusalCost() says; the word stays where it was,
+  // to be written back from pCopy_. False to stop: abort, after the text
+  // before `pWord`, or the output failed.
+  bool Refuse(const char* pWord, const char* pWordEnd, std::string_view error);
+  // The line of `p`, a byte of the window after the last one asked: a
+  // message counts the line ends before it from there, so that the scan
+  // itself pays one count for each line, and a window of many messages is
+  // counted once.
+  [[nodiscard]] std::uint64_t LineOf(const char* p) noexcept;
+  // Writes the block of `word`, converted to answer_; false when the
+  // output failed.
+  bool Explain(std::string_view word);
   // Writes back [pCopy_, pEnd) unless explaining, and moves pCopy_ there.
   bool CopyTo(const char* pEnd);
   // Writes out the output and then the messages held; false on failure.
@@ -112,13 +135,18 @@ class CLineConverter {
   CFieldList fields_;
   bool bAllFields_;
   std::string delimiter_;
-  bool bPlain_;  // every field, fields are words, no --explain
+  bool bPlain_;      // every field, fields are words, no --explain
+  bool bNameField_;  // a message names the field: --field or -d
   char cTerminator_;
   CStopSet stops_;
   std::size_t nMaxWord_;
+  COneWordLines oneWord_;
   io::CFdOutputBuffer& output_;
   std::ostream& out_;
 
+  std::uint64_t nLine_;  // the line at the window's start, from 1, headers too
+  const char* pCounted_ = nullptr;  // LineOf()'s last byte, and its line
+  std::uint64_t nCountedLine_ = 0;
   std::uint64_t nField_ = 0;     // the field of the last word, or of the text
   bool bChosen_ = false;         // with a delimiter: the field is converted
   bool bInWord_ = false;         // a word copied as it comes goes on

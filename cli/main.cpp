@@ -24,6 +24,8 @@ namespace texts = cli::texts;
 // Large enough for the longest text that numeral writes (2,147,483,647 as
 // repeated Ⅿ, 6,442,470 bytes), small enough to keep memory bounded.
 constexpr std::size_t kMaxToken = std::size_t{8} << 20;
+// The blocks read and the output buffer: larger ones made the filter
+// slower (bench/README.md, "Blocks of 64 KiB").
 constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
 // Reports why `output` failed; the exit status for it.
@@ -121,8 +123,6 @@ int main(int argc, char** argv) {
   }
   if (!converter.Finish() || converter.OutputFailed())
     return WriteError(output);
-  const bool bFailed =
-      converter.AnyRefused() && (line.eInvalid == cli::Invalid::kAbort ||
-                                 line.eInvalid == cli::Invalid::kFail);
-  return bFailed ? 1 : 0;
+  return converter.AnyRefused() && cli::RefusalCost(line.eInvalid).bFail ? 1
+                                                                         : 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "cli/convert.h"
+#include "cli/integer.h"
 #include "cli/texts.h"
 
 namespace cli {
@@ -81,8 +82,8 @@ std::size_t CombiningMarkSize(std::string_view text) {
 }
 
 void AppendCharacter(std::string& shown, std::string_view text,
-                     const numeral::CCharacter& character) {
-  switch (ShowAs(character)) {
+                     const numeral::CCharacter& character, Shown eShown) {
+  switch (eShown) {
     case Shown::kAsIs: shown.append(text.substr(0, character.nSize)); break;
     case Shown::kByte:
       shown += "\\x";
@@ -100,28 +101,28 @@ void AppendCharacter(std::string& shown, std::string_view text,
 // Appends the first `nMaxCharacters` characters of `text` as Quote() shows
 // them; returns the rest. A character and the combining marks after it are
 // shown whole or not at all, so the cut may come sooner: I̅̅ cut after its
-// first bar would read as another numeral, I̅. Only a first character with
-// more marks than the limit is cut inside.
+// first bar would read as another numeral, I̅. A first character with more
+// marks than the limit is not shown at all, only the "..." after the
+// quote: showing it whole would make the message as long as the word.
 std::string_view AppendShown(std::string& shown, std::string_view text,
-                             std::size_t nMaxCharacters) {
-  std::size_t nCharacters = 0;
+                             std::size_t nMaxCharacters,
+                             std::size_t nCharacters = 0) {
   while (!text.empty() && nCharacters < nMaxCharacters) {
     std::size_t nSize = numeral::FirstCharacter(text).nSize;
     std::size_t nCount = 1;
     for (std::size_t nMark = 0;
-         nSize < text.size() && nCount <= nMaxCharacters &&
+         nSize < text.size() &&
          (nMark = CombiningMarkSize(text.substr(nSize))) != 0;
          ++nCount)
       nSize += nMark;
-    if (nCharacters + nCount > nMaxCharacters && nCharacters > 0) break;
-    std::size_t nTaken = 0;
-    for (; nTaken < nSize && nCharacters < nMaxCharacters; ++nCharacters) {
+    if (nCharacters + nCount > nMaxCharacters) break;
+    for (std::size_t nTaken = 0; nTaken < nSize; ++nCharacters) {
       const numeral::CCharacter character =
           numeral::FirstCharacter(text.substr(nTaken));
-      AppendCharacter(shown, text.substr(nTaken), character);
+      AppendCharacter(shown, text.substr(nTaken), character, ShowAs(character));
       nTaken += character.nSize;
     }
-    text.remove_prefix(nTaken);
+    text.remove_prefix(nSize);
   }
   return text;
 }
@@ -130,7 +131,17 @@ std::string_view AppendShown(std::string& shown, std::string_view text,
 
 std::string Quote(std::string_view token) {
   std::string quoted = "'";
-  const std::string_view rest = AppendShown(quoted, token, kQuotedCharacters);
+  // A mark that starts the word has no letter of its own and would join
+  // the quote before it: it is shown escaped.
+  std::size_t nShown = 0;
+  if (const std::size_t nMark = CombiningMarkSize(token); nMark != 0) {
+    AppendCharacter(quoted, token, numeral::FirstCharacter(token),
+                    Shown::kCodePoint);
+    token.remove_prefix(nMark);
+    nShown = 1;
+  }
+  const std::string_view rest =
+      AppendShown(quoted, token, kQuotedCharacters, nShown);
   quoted.push_back('\'');
   if (!rest.empty()) quoted += "...";
   return quoted;
@@ -144,6 +155,13 @@ std::string Escape(std::string_view text) {
 
 std::string Refusal(std::string_view token, std::string_view why) {
   return Quote(token).append(why);
+}
+
+std::string NotIntegerMessage(std::string_view token,
+                              const numeral::CSign& sign) {
+  return Refusal(token, HasThousandsSeparators(token.substr(sign.nSize))
+                            ? texts::kThousandsSeparators
+                            : texts::kNotInteger);
 }
 
 std::string NotNumeralMessage(std::string_view token,
@@ -184,9 +202,34 @@ std::string ShownNumeral(std::int32_t nValue,
   return shown;
 }
 
+std::string FormName(numeral::Form eForm) {
+  switch (eForm) {
+    case numeral::Form::kSubtractive: return std::string(texts::kStandard);
+    case numeral::Form::kAdditive: return std::string(texts::kAdditive);
+    default: break;
+  }
+  const int nForm =
+      static_cast<int>(eForm) - static_cast<int>(numeral::Form::kConcise1) + 1;
+  return std::string(texts::kFormNumber) + std::to_string(nForm);
+}
+
 std::string NotStandardMessage(std::string_view token, std::int32_t nValue,
                                const numeral::CNotation& notation) {
-  std::string error = Refusal(token, texts::kNotStandard);
+  // "a standard numeral", "an additive numeral", "a numeral of form 4".
+  std::string error = Refusal(token, texts::kIsNot);
+  switch (notation.eForm) {
+    case numeral::Form::kSubtractive:
+      error.append(texts::kAStandard).append(texts::kNumeralOf);
+      break;
+    case numeral::Form::kAdditive:
+      error.append(texts::kAnAdditive).append(texts::kNumeralOf);
+      break;
+    default:
+      error.append(texts::kNumeralOfForm)
+          .append(FormName(notation.eForm))
+          .append("; ");
+      break;
+  }
   error += std::to_string(nValue);
   if (nValue == numeral::kNoNumeral) return error.append(texts::kHasNone);
   return error.append(texts::kIs).append(ShownNumeral(nValue, notation));

@@ -49,12 +49,17 @@ _numeral() {
     _numeral_value --concise $forms; then
     return 0
   elif [[ $word == -* ]]; then
-    local options="--additive --apostrophus --concise --delimiter --explain
+    # --concise stops at its "=": alone it is form 4, and the next word
+    # would be a value, not its form.
+    local options="--additive --apostrophus --concise= --delimiter --explain
       --field --header --help --in-text --invalid --kinds --lower --strict
       --to-number --to-roman --unicode --version --vinculum --words
       --zero-terminated
       -d -e -h -n -r -s -z --"
     COMPREPLY=($(compgen -W "$options" -- "$word"))
+    if [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]]; then
+      compopt -o nospace 2>/dev/null
+    fi
   fi
   return 0
 }

@@ -68,6 +68,7 @@ subtracted, a larger one added, and an equal one goes as its neighbour went.
 Without --vinculum or --apostrophus a thousand is one M, however many.
 
 For example, numeral --explain VIX writes
+  not standard: each place is written once, from the largest down
   X   +10  added: the rightmost letter is always added
   I    -1  subtracted: it is smaller than the X to its right
   V    +5  added: it is larger than the I to its right
@@ -116,6 +117,7 @@ inline constexpr std::string_view kLargeValuesCombined =
     "--vinculum and --apostrophus cannot be combined";
 inline constexpr std::string_view kRequiresArgument = " requires an argument";
 inline constexpr std::string_view kInvalidArgument = "invalid argument ";
+inline constexpr std::string_view kAmbiguousArgument = "ambiguous argument ";
 inline constexpr std::string_view kFor = " for ";
 inline constexpr std::string_view kValidArguments = "; valid arguments are";
 inline constexpr std::string_view kDelimiterNotOneCharacter =
@@ -123,6 +125,8 @@ inline constexpr std::string_view kDelimiterNotOneCharacter =
 inline constexpr std::string_view kInvalidHeader = "invalid header value ";
 inline constexpr std::string_view kHeaderLines =
     ": give a number of lines, 1 or more";
+inline constexpr std::string_view kHeaderEquals =
+    "--header takes its number of lines only after '=', as --header=";
 inline constexpr std::string_view kFieldsWithValues =
     "--field, --delimiter and --header choose what is read from standard "
     "input, and cannot be given with values";
@@ -159,12 +163,19 @@ inline constexpr std::string_view kFormsCombined =
 inline constexpr std::string_view kConciseTakesForm =
     "option '--concise' takes a form from 0 to 4, not ";
 
+// Where a refused word of standard input stands, before its message:
+// "-:37: ", and "field 2: " with --field or -d.
+inline constexpr std::string_view kStandardInput = "-:";
+inline constexpr std::string_view kField = "field ";
+
 // Why a word was refused; all but the first follow the quoted word.
 inline constexpr std::string_view kEmptyWord =
     "an empty argument is not a numeral or a number";
 inline constexpr std::string_view kSignAlone =
     " is a sign with nothing after it";
 inline constexpr std::string_view kNotInteger = " is not an integer";
+inline constexpr std::string_view kThousandsSeparators =
+    " is not an integer: thousands separators are not read";
 inline constexpr std::string_view kIntegerOutOfRange =
     " is outside the 32-bit range";
 inline constexpr std::string_view kNoNumeral = " has no numeral";
@@ -179,7 +190,9 @@ inline constexpr std::string_view kBarAlone =
 inline constexpr std::string_view kZeroOnlyAlone = " stands for 0 only alone";
 inline constexpr std::string_view kNotNumeralCharacter =
     " is not a numeral character";
-inline constexpr std::string_view kNotStandard = " is not a standard numeral; ";
+inline constexpr std::string_view kIsNot = " is not ";
+inline constexpr std::string_view kNumeralOf = " numeral; ";
+inline constexpr std::string_view kNumeralOfForm = "a numeral of ";
 inline constexpr std::string_view kHasNone = " has none";
 inline constexpr std::string_view kIs = " is ";
 
@@ -241,10 +254,39 @@ inline constexpr std::string_view kEachOneBefore = "; each ";
 inline constexpr std::string_view kBeforeItEquals = " before it equals ";
 inline constexpr std::string_view kSoItIs = ", so it is ";
 inline constexpr std::string_view kToo = " too";
+// A numeral's verdict, the first line of its block: "standard: written as
+// numeral writes 1999", or "not standard: " and the first rule of the
+// form that it breaks, "a letter is subtracted only once"; each line fits
+// 80 columns.
+inline constexpr std::string_view kStandard = "standard";
+inline constexpr std::string_view kAStandard = "a standard";
+inline constexpr std::string_view kAdditive = "additive";
+inline constexpr std::string_view kAnAdditive = "an additive";
+inline constexpr std::string_view kFormNumber = "form ";
+inline constexpr std::string_view kWrittenAs = ": written as numeral writes ";
+inline constexpr std::string_view kNot = "not ";
+inline constexpr std::string_view kRuleAdditive =
+    "the additive form subtracts no letter";
+inline constexpr std::string_view kRuleSubtractOnce =
+    "a letter is subtracted only once";
+inline constexpr std::string_view kRuleSubtractOnly =
+    "only I, X and C are subtracted, never V, L or D";
+inline constexpr std::string_view kRuleNextTwo =
+    "I goes before V and X only, X before L and C, C before D and M";
+inline constexpr std::string_view kRuleThreeTimes =
+    "I, X and C stand at most three times in a row";
+inline constexpr std::string_view kRuleFourTimes =
+    "I, X and C stand at most four times in a row";
+inline constexpr std::string_view kRuleFiveOnce = "V, L and D stand only once";
+inline constexpr std::string_view kRulePlaces =
+    "each place is written once, from the largest down";
+inline constexpr std::string_view kRuleNoNumeral =
+    "numeral writes no numeral for its value";
+inline constexpr std::string_view kRuleLetters =
+    "numeral writes its letters, case or bars otherwise";
 // The standard numeral for a reading's value, or that it has none
 // (kNoNumeral).
-inline constexpr std::string_view kStandardNumeralFor =
-    "the standard numeral for ";
+inline constexpr std::string_view kNumeralFor = " numeral for ";
 
 }  // namespace cli::texts
 

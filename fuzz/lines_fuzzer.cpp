@@ -116,14 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   line.nHeaderLines = data[2] >> 7;
   const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-  bool bRefused = false;
-  const std::string expected =
-      support::ExpectedLines(input, line, nMaxWord, bRefused);
-  const support::CLineRun run =
-      support::RunLinePath(input, line, nBlock, nMaxWord);
+  const support::COracleRun oracle =
+      support::RunWithOracle(input, line, nBlock, nMaxWord);
+  const support::CLineRun& run = oracle.run;
   FuzzCheck(run.eResult == cli::CLineReader::Result::kEnd, "read to the end");
-  FuzzCheck(run.output == expected, "bytes outside the words kept");
-  FuzzCheck(run.bRefused == bRefused, "refused as the oracle refuses");
+  FuzzCheck(run.output == oracle.expected, "bytes outside the words kept");
+  FuzzCheck(run.bRefused == oracle.bRefused, "refused as the oracle refuses");
   CheckAnswers(input, line, nMaxWord);
   return 0;
 }

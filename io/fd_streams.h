@@ -43,6 +43,9 @@ class CFdOutputBuffer : public std::streambuf {
   void Commit(const char* pEnd) noexcept {
     pbump(static_cast<int>(pEnd - pptr()));
   }
+  // The end of the room that Room() gave, which may reach beyond the bytes
+  // asked for: a caller writing many small pieces asks once.
+  [[nodiscard]] char* RoomEnd() const noexcept { return epptr(); }
 
  protected:
   int_type overflow(int_type c) override;

@@ -38,13 +38,21 @@ class CTracePosition {
   void CountLineEnds(bool bCount) { bCountEnds_ = bCount; }
 
   [[nodiscard]] std::uint64_t Line() const { return nLine_; }
-  [[nodiscard]] std::uint64_t Column() const { return nColumn_; }
+  // The column of the next byte to pass: a sequence that a candidate
+  // interrupts was not well formed, and its bytes count one each.
+  [[nodiscard]] std::uint64_t Column() const { return nColumn_ + nTaken_; }
 
  private:
   char cLineEnd_;
   bool bCountEnds_ = true;
   std::uint64_t nLine_ = 1;
   std::uint64_t nColumn_ = 1;
+  // A sequence of UTF-8 begun: its bytes so far, the bytes it still needs
+  // and the range of the next one.
+  std::uint64_t nTaken_ = 0;
+  std::uint8_t nNeed_ = 0;
+  unsigned char cLow_ = 0;
+  unsigned char cHigh_ = 0;
 };
 
 // The trace's line for `ruled` at `position`, with its end `cLineEnd`.

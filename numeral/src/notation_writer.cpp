@@ -69,8 +69,11 @@ void PutConcise(std::int32_t nGroup, int nSteps,
 // times, each with its place. One walk serves the room, the size, the text
 // and the explanation, so they cannot disagree. For the spreadsheet forms,
 // `pPairs` are the letter set's pairs and `nSteps` the form's number; each
-// group below 4000 then takes the rule of concise_form.h.
-template <std::size_t kRoom, class Sink>
+// group below 4000 then takes the rule of concise_form.h. kConcise is
+// whether they are given, a constant: the place-by-place forms then walk
+// without the test, and their walk is small enough to be inlined into
+// WriteNumeral() (bench/README.md, "The walk without the concise forms").
+template <bool kConcise = false, std::size_t kRoom, class Sink>
 Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
                 LargeValues eLarge, Sink sink,
                 const numeral_detail::CPairTables* pPairs = nullptr,
@@ -79,7 +82,7 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
   // A value below 4000, each character followed by nBars bars.
   const auto Below = [&](std::int32_t nBelow, int nBars) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
-    if (pPairs != nullptr) {
+    if constexpr (kConcise) {
       const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
       PutConcise(nBelow, nSteps,
                  std::array<CConciseTables<kRoom>, 4>{
@@ -123,7 +126,7 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
       const std::int32_t nThousands = n / 1000 % 10;
       sink.Repeat(numeral_detail::kHundredThousand, Digit(n / 100'000),
                   CPlace{Place::kHundredThousands, 0, n / 100'000});
-      if (pPairs != nullptr) {
+      if constexpr (kConcise) {
         PutConcise(n / 1000 % 100, nSteps,
                    std::array<CConciseTables<kRoom>, 2>{
                        {{&tables.apostrophusThousands, &pPairs->apostrophus[0],
@@ -157,8 +160,9 @@ Sink WalkInForm(std::int32_t n, const CNotation& notation, Sink sink) {
   const auto& tables =
       numeral_detail::kTables<numeral_detail::TablesOf(kForm.eForm)>[nSet];
   if constexpr (kForm.nConciseSteps != 0)
-    return WalkPlaces(tables, n, notation.eLarge, sink,
-                      &numeral_detail::kPairTables[nSet], kForm.nConciseSteps);
+    return WalkPlaces<true>(tables, n, notation.eLarge, sink,
+                            &numeral_detail::kPairTables[nSet],
+                            kForm.nConciseSteps);
   return WalkPlaces(tables, n, notation.eLarge, sink);
 }
 

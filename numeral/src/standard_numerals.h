@@ -100,15 +100,27 @@ constexpr std::size_t SlotOf(std::uint64_t nHash) {
          ((std::size_t{1} << kSlotBits) - 1);
 }
 
+// The one value whose standard numeral may have the key `key`, as KeyOf()
+// makes it, 0 to kStandardEnd - 1: it has it when KeyOf() of its text is
+// `key` (never for 0, whose text is empty).
+inline std::size_t StandardCandidate(const CTextKey& key) noexcept {
+  const std::uint64_t nHash = HashOf(key);
+  return kStandardSlots[SlotOf(nHash) ^ kStandardShifts[BucketOf(nHash)]];
+}
+
+// The value whose standard numeral has the key `key`; 0 when none has it.
+inline std::int32_t ReadStandardKey(const CTextKey& key) noexcept {
+  const std::size_t nValue = StandardCandidate(key);
+  return KeyOf(kStandardTexts[nValue]) == key
+             ? static_cast<std::int32_t>(nValue)
+             : 0;
+}
+
 // The value of `text` when it is the standard numeral of 1 to 3999 in
 // ASCII letters, of either case or any mix of them; 0 when it is not.
 inline std::int32_t ReadStandard(std::string_view text) noexcept {
   if (text.empty() || text.size() > 15) return 0;
-  const CTextKey key = KeyOf(text.data(), text.size());
-  const std::uint64_t nHash = HashOf(key);
-  const std::uint16_t nValue =
-      kStandardSlots[SlotOf(nHash) ^ kStandardShifts[BucketOf(nHash)]];
-  return KeyOf(kStandardTexts[nValue]) == key ? nValue : 0;
+  return ReadStandardKey(KeyOf(text.data(), text.size()));
 }
 
 // Writes the standard numeral of 1 <= nValue < kStandardEnd at `pOut`, in

@@ -15,6 +15,7 @@
 #include "cli/answer.h"
 #include "cli/convert.h"
 #include "cli/explain.h"
+#include "cli/messages.h"
 #include "numeral/notation.h"
 #include "support/notations.h"
 
@@ -45,21 +46,41 @@ std::vector<std::string> Lines(std::string_view block) {
   return lines;
 }
 
+// The columns that a line takes: one a character, none for a bar or another
+// combining mark of U+0300 to U+036F.
+std::size_t Columns(std::string_view line) {
+  std::size_t nColumns = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    const bool bMark = (c == 0xCC && i + 1 < line.size()) ||
+                       (c == 0xCD && i + 1 < line.size() &&
+                        static_cast<unsigned char>(line[i + 1]) < 0xB0);
+    if ((c & 0xC0) != 0x80 && !bMark) ++nColumns;
+  }
+  return nColumns;
+}
+
 // The word that the first column of a pieces view spells: each piece
-// ("CM", "M ×4", "M ×2,147,483", "-") up to the two spaces after it, until
-// the total.
+// ("CM", "M ×4", "M ×2,147,483", "-") up to the two spaces after it, from
+// the line after the verdict to the total; a line that goes on the reason
+// of the one before it starts with a space.
 std::string JoinedPieces(const std::vector<std::string>& lines) {
   std::string joined;
-  for (const std::string& line : lines) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::string shown = line.substr(line.find_first_not_of(' '));
+    if (shown.starts_with("= ") &&
+        shown.find_first_not_of("0123456789,-", 2) == std::string::npos)
+      break;
+    if (line.starts_with(' ')) continue;
     const std::string piece = line.substr(0, line.find("  "));
-    if (piece.empty()) break;
     const std::size_t nTimes = piece.find(" \u00d7");
     const std::string text = piece.substr(0, nTimes);
     std::string count =
         nTimes == std::string::npos ? "1" : piece.substr(nTimes + 3);
     std::erase(count, ',');
     const std::size_t nCount = std::stoul(count);
-    for (std::size_t i = 0; i < nCount; ++i) joined += text;
+    for (std::size_t j = 0; j < nCount; ++j) joined += text;
   }
   return joined;
 }
@@ -130,20 +151,28 @@ TEST(CliExplain, EndsEachBlockWithTheAnswerAndShowsTheRightView) {
           ASSERT_GE(lines.size(), 3u);
           for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
             EXPECT_FALSE(lines[i].empty()) << "line " << i;
+            // But the answer's, every line fits an 80-column terminal.
+            if (i + 2 < lines.size()) {
+              EXPECT_LE(Columns(lines[i]), 80u) << lines[i];
+            }
             EXPECT_FALSE(lines[i].ends_with(' ')) << lines[i];
             for (const char c : lines[i])
               EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
                   << lines[i];
           }
-          const bool bReading =
-              block.find("the standard numeral for ") != std::string::npos;
+          // The verdict, first: "standard: written as numeral writes 8",
+          // or "not standard: " and the rule broken.
+          const std::string form = cli::FormName(eForm);
+          const bool bStandardVerdict = lines[0].starts_with(form + ": ");
+          const bool bOtherVerdict = lines[0].starts_with("not " + form);
           if (answer.bNumeral || cli::IsZeroNumeral(word)) {
-            EXPECT_FALSE(bReading);
+            EXPECT_FALSE(bStandardVerdict || bOtherVerdict) << lines[0];
             continue;
           }
           const bool bStandard =
               numeral::IsStandardNumeral(word, answer.nValue, eForm);
-          EXPECT_EQ(bReading, !bStandard);
+          EXPECT_EQ(bStandardVerdict, bStandard) << lines[0];
+          EXPECT_EQ(bOtherVerdict, !bStandard) << lines[0];
           if (bStandard) {
             EXPECT_EQ(JoinedPieces(lines), word);
           }
@@ -152,14 +181,68 @@ TEST(CliExplain, EndsEachBlockWithTheAnswerAndShowsTheRightView) {
     }
 }
 
+// The verdict names the first rule of the form that a numeral breaks, in
+// the order of the rules; a numeral of the form is told so.
+TEST(CliExplain, NamesTheFirstRuleANumeralBreaks) {
+  const struct {
+    const char* szWord;
+    Form eForm;
+    const char* szVerdict;
+  } kCases[] = {
+      {"MCMXCIX", Form::kSubtractive,
+       "standard: written as numeral writes 1999"},
+      {"MMMMD", Form::kSubtractive, "standard: written as numeral writes 4500"},
+      {"IIX", Form::kSubtractive,
+       "not standard: a letter is subtracted only once"},
+      {"IIIIX", Form::kSubtractive,
+       "not standard: a letter is subtracted only once"},
+      {"VX", Form::kSubtractive,
+       "not standard: only I, X and C are subtracted, never V, L or D"},
+      {"IC", Form::kSubtractive,
+       "not standard: I goes before V and X only, X before L and C, C before "
+       "D and M"},
+      {"XXXX", Form::kSubtractive,
+       "not standard: I, X and C stand at most three times in a row"},
+      {"VV", Form::kSubtractive, "not standard: V, L and D stand only once"},
+      {"VIV", Form::kSubtractive,
+       "not standard: each place is written once, from the largest down"},
+      {"IXI", Form::kSubtractive,
+       "not standard: each place is written once, from the largest down"},
+      {"XM", Form::kSubtractive,
+       "not standard: I goes before V and X only, X before L and C, C before "
+       "D and M"},
+      {"mCm", Form::kSubtractive,
+       "not standard: numeral writes its letters, case or bars otherwise"},
+      {"IIII", Form::kAdditive, "additive: written as numeral writes 4"},
+      {"IV", Form::kAdditive,
+       "not additive: the additive form subtracts no letter"},
+      {"IIIII", Form::kAdditive,
+       "not additive: I, X and C stand at most four times in a row"},
+      {"ID", Form::kConcise4, "form 4: written as numeral writes 499"},
+      {"CDXCIX", Form::kConcise4, "not form 4"},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.szWord);
+    CNotation notation;
+    notation.eForm = row.eForm;
+    const cli::CConversion conversion{cli::Direction::kByForm, false, notation};
+    cli::CAnswer answer;
+    std::string error;
+    ASSERT_TRUE(cli::Convert(row.szWord, conversion, answer, error)) << error;
+    EXPECT_EQ(Lines(Block(row.szWord, conversion, answer))[0], row.szVerdict);
+  }
+}
+
 TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const cli::CConversion conversion;
   const std::string kIs(std::size_t{8} << 20, 'I');
   const std::string is = Block(kIs, conversion, {8 << 20, false});
   const std::vector<std::string> lines = Lines(is);
-  ASSERT_EQ(lines.size(), 5u) << is.substr(0, 400);
-  EXPECT_TRUE(lines[0].starts_with("I \u00d78,388,608   +8,388,608  added: "))
-      << lines[0];
+  // The verdict, the run's line and two that go on with its reason, the
+  // total, the standard numeral, the answer and the empty line.
+  ASSERT_EQ(lines.size(), 8u) << is.substr(0, 400);
+  EXPECT_TRUE(lines[1].starts_with("I \u00d78,388,608   +8,388,608  added: "))
+      << lines[1];
 
   // The largest value, as repeated M and as an integer: the M are counted.
   const std::int32_t kMax = 2'147'483'647;
@@ -167,6 +250,7 @@ TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
   const std::string numeral = Block(largest, conversion, {kMax, false});
   EXPECT_LT(numeral.size(), 400u);
   EXPECT_TRUE(numeral.starts_with(
+      "standard: written as numeral writes 2,147,483,647\n"
       "M \u00d72,147,483    2,147,483,000  2,147,483 \u00d7 1000\n"))
       << numeral;
   const std::string integer =

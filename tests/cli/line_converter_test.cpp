@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "numeral/notation.h"
 #include "support/line_path.h"
 
 namespace {
@@ -68,17 +69,85 @@ TEST(LineConverter, KeepsEveryByteOutsideTheConvertedWords) {
       SCOPED_TRACE(std::string(shape.szFields) + " '" + shape.szDelimiter +
                    "' block " + std::to_string(nBlock) + " word " +
                    std::to_string(nMaxWord) + ": " + input);
-      bool bRefused = false;
-      const std::string expected =
-          support::ExpectedLines(input, line, nMaxWord, bRefused);
-      const support::CLineRun run =
-          support::RunLinePath(input, line, nBlock, nMaxWord);
+      const support::COracleRun oracle =
+          support::RunWithOracle(input, line, nBlock, nMaxWord);
+      const support::CLineRun& run = oracle.run;
       ASSERT_EQ(run.eResult, cli::CLineReader::Result::kEnd);
-      ASSERT_EQ(run.output, expected);
-      EXPECT_EQ(run.bRefused, bRefused);
+      ASSERT_EQ(run.output, oracle.expected);
+      EXPECT_EQ(run.bRefused, oracle.bRefused);
       EXPECT_EQ(Count(run.output, shape.cTerminator),
                 Count(input, shape.cTerminator));
     }
+}
+
+// Lines of one word, which the fast path may take, among lines that it
+// must leave: every value's forms, dressed as in tests/cli/
+// one_word_lines_test.cpp, in windows large and small and with the input's
+// end anywhere, against the oracle.
+TEST(LineConverter, AnswersLinesOfOneWordAsEveryOtherLine) {
+  struct CRun {
+    cli::Direction eDirection;
+    bool bStrict;
+    numeral::CNotation notation;
+  };
+  const CRun kRuns[] = {
+      {cli::Direction::kByForm, false, {}},
+      {cli::Direction::kToRoman, false, {}},
+      {cli::Direction::kToNumber, true, {}},
+      {cli::Direction::kByForm,
+       true,
+       {numeral::Letters::kAscii, numeral::LetterCase::kLower}},
+      {cli::Direction::kByForm,
+       false,
+       {numeral::Letters::kAscii, numeral::LetterCase::kUpper,
+        numeral::LargeValues::kVinculum, numeral::Form::kAdditive}},
+  };
+  const char* const kDressings[] = {"", "\r", " ", "+", "0", "x", " 12"};
+  std::mt19937 random(37);
+  std::uniform_int_distribution<std::int32_t> value(-4100, 4099);
+  std::uniform_int_distribution<int> pick(0, 99);
+  for (const CRun& run : kRuns)
+    for (const char cTerminator : {'\n', '\0'})
+      for (int nInput = 0; nInput < 12; ++nInput) {
+        std::string input;
+        for (int nLine = 0; nLine < 400; ++nLine) {
+          const std::int32_t nValue = value(random);
+          numeral::CNotation notation;
+          notation.eCase = pick(random) < 50 ? numeral::LetterCase::kLower
+                                             : numeral::LetterCase::kUpper;
+          std::string word = pick(random) < 50 || nValue == 0
+                                 ? std::to_string(nValue)
+                                 : numeral::NumeralText(nValue, notation);
+          const int nDressing = pick(random);
+          if (nDressing < 10) {
+            word.insert(0, kDressings[nDressing % 7]);
+          } else if (nDressing < 20) {
+            word += kDressings[nDressing % 7];
+          } else if (nDressing < 22) {
+            word += std::string(16, 'I');
+          } else if (nDressing < 24) {
+            word.clear();
+          }
+          input += word;
+          input += cTerminator;
+        }
+        if (pick(random) < 50) input.pop_back();  // no line end at the end
+        cli::CCommandLine line = Options("-", "", cTerminator);
+        line.conversion.eDirection = run.eDirection;
+        line.conversion.bStrict = run.bStrict;
+        line.conversion.notation = run.notation;
+        const std::size_t nBlock =
+            std::size_t{1} << std::uniform_int_distribution<int>(0, 12)(random);
+        const std::size_t nMaxWord =
+            std::uniform_int_distribution<std::size_t>(3, 20)(random);
+        SCOPED_TRACE("block " + std::to_string(nBlock) + " word " +
+                     std::to_string(nMaxWord) + ": " + input);
+        const support::COracleRun oracle =
+            support::RunWithOracle(input, line, nBlock, nMaxWord);
+        ASSERT_EQ(oracle.run.eResult, cli::CLineReader::Result::kEnd);
+        ASSERT_EQ(oracle.run.output, oracle.expected);
+        EXPECT_EQ(oracle.run.bRefused, oracle.bRefused);
+      }
 }
 
 TEST(LineConverter, WritesWhatAUserExpects) {

@@ -14,6 +14,7 @@
 
 #include "cli/command_line.h"
 #include "cli/separators.h"
+#include "cli/texts.h"
 #include "support/run_program.h"
 
 namespace {
@@ -78,10 +79,12 @@ TEST(CliOptions, HelpManualPageAndCompletionListEveryLongOption) {
   EXPECT_EQ(Matches(page, R"(^\.TP\n\.B[RI]? (?:-[a-z] ", " )?(--[a-z-]+))"),
             parsed);
 
-  // The completion: the words it offers, but "--", which ends the options.
+  // The completion: the words it offers, but "--", which ends the options,
+  // each without the "=" at which it stops.
   COptions offered;
   for (const std::string& word : CompletionList("options"))
-    if (word.starts_with("--") && word != "--") offered.insert(word);
+    if (word.starts_with("--") && word != "--")
+      offered.insert(word.substr(0, word.find('=')));
   EXPECT_EQ(offered, parsed);
 }
 
@@ -129,6 +132,27 @@ TEST(CliOptions, CompletionOffersTheValuesNumeralTakes) {
       forms.insert(form);
   }
   EXPECT_EQ(CompletionList("forms"), forms);
+}
+
+// The refusal of --in-text with a notation option but no --to-roman names
+// every option that the parser counts as one, and no other.
+TEST(CliOptions, InTextNotationRefusalNamesTheParsersNotationOptions) {
+  COptions named =
+      Matches(std::string(cli::texts::kInTextNotation), "(--[a-z-]+)");
+  named.erase("--in-text");
+  named.erase("--to-roman");
+  COptions parsed;
+  for (const std::string_view name : cli::NotationOptionNames())
+    parsed.emplace(name);
+  EXPECT_EQ(named, parsed);
+  for (const std::string_view name : cli::NotationOptionNames()) {
+    SCOPED_TRACE(name);
+    const support::CProgramRun run = support::RunProgram(
+        NUMERAL_PROGRAM, {"--in-text", std::string(name)}, "");
+    EXPECT_EQ(run.nStatus, 2);
+    EXPECT_NE(run.error.find(cli::texts::kInTextNotation), std::string::npos)
+        << run.error;
+  }
 }
 
 // The help and the manual page name the separators of cli/separators.h,

@@ -206,7 +206,61 @@ TEST(NumeralProgram, WritesATokenTooLongToHoldBackWholeInBoundedMemory) {
   EXPECT_PEAK_BELOW(run, 100 * 1024);
 }
 
+// --explain: a reading of a million pairs, a line each, in the memory of a
+// short word; with -z each block ends in the NUL that ends its answer.
+TEST(NumeralProgram, ExplainsALongWordInBoundedMemoryAndEndsBlocksAsLines) {
+  const support::CProgramRun shortWord =
+      support::RunProgram(NUMERAL_PROGRAM, {"--explain"}, "IV\n");
+  const support::CProgramRun longWord = support::RunProgram(
+      NUMERAL_PROGRAM, {"--explain"},
+      std::vector<support::CInputPiece>{{"IV", 1'000'000}, {"\n"}});
+  EXPECT_EQ(longWord.nStatus, 0);
+  EXPECT_TRUE(longWord.output.ends_with("\n4000000\n\n"))
+      << longWord.output.substr(longWord.output.size() - 200);
+  EXPECT_GT(longWord.output.size(), 2'000'000u * 40);
+
+  const support::CProgramRun zero = support::RunProgram(
+      NUMERAL_PROGRAM, {"-ez"}, std::string("IIX\0XII\0", 8));
+  EXPECT_EQ(zero.nStatus, 0);
+  EXPECT_EQ(std::count(zero.output.begin(), zero.output.end(), '\0'), 2);
+  EXPECT_TRUE(zero.output.ends_with(std::string("\n12\0", 4)));
+  EXPECT_NE(zero.output.find(std::string("\n8\0standard: ", 12)),
+            std::string::npos)
+      << zero.output;
+
+  if (shortWord.nPeakKilobytes < 0) GTEST_SKIP() << "no peak memory told";
+  EXPECT_PEAK_BELOW(longWord, shortWord.nPeakKilobytes + 16L * 1024);
+}
+
 // A line of 24 MB without a line end converts in the memory of a short one.
+// A message names its line however the lines before it were answered:
+// lines of one word, which a fast path answers many at a time, and lines
+// of several words, over many windows of input, with LF or NUL ends.
+TEST(NumeralProgram, NamesTheLineOfARefusedWordAfterManyLines) {
+  const struct {
+    const char* szCase;
+    std::string line;  // repeated 100000 times before the refused word
+    std::vector<std::string> arguments;
+  } kCases[] = {
+      {"one integer a line", "1234\n", {}},
+      {"one numeral a line", "MCMXCIX\n", {"--strict"}},
+      {"two words a line", "XIV 12\n", {}},
+      {"one word a line ended by NUL", std::string("12\0", 3), {"-z"}},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.szCase);
+    const char cEnd = row.line.back();
+    const support::CProgramRun run = support::RunProgram(
+        NUMERAL_PROGRAM, row.arguments,
+        std::vector<support::CInputPiece>{{row.line, 100'000},
+                                          {std::string("bad") + cEnd, 1}});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.error,
+              "numeral: -:100001: 'bad' is not a numeral: 'b' is not a "
+              "numeral character\n");
+  }
+}
+
 TEST(NumeralProgram, ConvertsALongLineInTheMemoryOfAShortOne) {
   const support::CProgramRun shortLine =
       support::RunProgram(NUMERAL_PROGRAM, {}, "XIV \n");

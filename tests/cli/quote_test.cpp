@@ -80,7 +80,8 @@ TEST(CliQuote, EscapesOneCharacterOfEachClass) {
 
 // A long token is cut after its 32nd character, but a letter and the
 // combining marks after it go whole or not at all: a cut bar would show
-// another numeral (I̅ for I̅̅).
+// another numeral (I̅ for I̅̅), and a letter of more marks than the limit
+// would make the message as long as the word.
 TEST(CliQuote, CutsLongTokensBetweenLetters) {
   const std::string kBars = "I\u0305\u0305";  // I̅̅: three characters
   std::string bars;
@@ -100,7 +101,8 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
        std::string(30, 'X').append(kAccent), 30 + kAccent.size()},
       {"a letter whose mark would be the 33rd",
        std::string(31, 'X').append(kAccent), 31},
-      {"a first letter with more marks than are shown", manyMarks, 1 + 31 * 2},
+      {"a first letter with more marks than the limit, not at all", manyMarks,
+       0},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.szCase);
@@ -109,6 +111,9 @@ TEST(CliQuote, CutsLongTokensBetweenLetters) {
     if (row.nShownBytes < row.token.size()) shown.append("...");
     EXPECT_EQ(cli::Quote(row.token), shown);
   }
+  // A mark that starts the word has no letter: shown bare, it would join
+  // the opening quote.
+  EXPECT_EQ(cli::Quote("\u0305X"), "'\\u0305X'");
 }
 
 // The data files are read only where the build found them.
@@ -191,14 +196,16 @@ TEST(CliQuote, EscapesExactlyTheCategoriesAndPropertiesOfItsVersion) {
   int nWrong = 0;
   for (char32_t c = 0x80; c <= 0x10FFFF && nWrong < 10; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // not valid UTF-8
+    // After a letter: a combining mark that starts a word is escaped
+    // whatever its class.
     const std::string character = Utf8(c);
-    const std::string shown = cli::Quote(character);
+    const std::string shown = cli::Quote("x" + character);
     std::ostringstream escape;
-    escape << (c > 0xFFFF ? "'\\U" : "'\\u") << std::hex << std::setfill('0')
+    escape << (c > 0xFFFF ? "'x\\U" : "'x\\u") << std::hex << std::setfill('0')
            << std::setw(c > 0xFFFF ? 8 : 4) << static_cast<std::uint32_t>(c)
            << '\'';
     const std::string expected =
-        escaped.count(c) != 0 ? escape.str() : "'" + character + "'";
+        escaped.count(c) != 0 ? escape.str() : "'x" + character + "'";
     if (shown != expected) {
       ++nWrong;
       ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c)

@@ -158,7 +158,7 @@ TEST(NumeralAtTerminal, AnswersEachLineBeforeTheNextRead) {
   // The refused word stays in its line; standard error is the terminal
   // too, and its message follows the line.
   ASSERT_TRUE(
-      session.WaitFor("v XIIZ\r\n5 XIIZ\r\nnumeral: 'XIIZ' is not a "
+      session.WaitFor("v XIIZ\r\n5 XIIZ\r\nnumeral: -:2: 'XIIZ' is not a "
                       "numeral: 'Z' is not a numeral character\r\n"));
   session.Type("v\n");
   ASSERT_TRUE(session.WaitFor("v\r\n5\r\n"));

@@ -46,7 +46,7 @@ case $mode in
     to=${NUMERAL[1]} from=${NUMERAL[0]} pid=$NUMERAL_PID
     printf '12\nfoo ' >&"$to"
     lines=(XII 'foo 14'
-      "numeral: 'foo' is not a numeral: 'f' is not a numeral character")
+      "numeral: -:2: 'foo' is not a numeral: 'f' is not a numeral character")
     for ((i = 0; i < ${#lines[@]}; ++i)); do
       if ! read -r -t $patience line <&"$from"; then
         echo "no line $((i + 1)) while the input stayed open"

@@ -86,6 +86,20 @@ inline CLineRun RunLinePath(const std::string& input,
   return run;
 }
 
+// The answer that the general conversion gives `word`, without its line
+// end; false when it refuses the word.
+inline bool AnswerText(std::string_view word,
+                       const cli::CConversion& conversion, std::string& text) {
+  cli::CAnswer answer;
+  std::string error;
+  if (!cli::Convert(word, conversion, answer, error)) return false;
+  text.assign(cli::AnswerRoom(answer, conversion.notation), '\0');
+  const char* const pEnd =
+      cli::WriteAnswer(answer, conversion.notation, text.data());
+  text.resize(static_cast<std::size_t>(pEnd - 1 - text.data()));
+  return true;
+}
+
 // What the line path writes for `input`: lines end at the terminator; the
 // first nHeaderLines go out as they are; in the others, without a
 // delimiter a field is a word (a run of bytes between separators), with
@@ -115,17 +129,10 @@ inline std::string ExpectedLines(const std::string& input,
       const std::string_view word = text.substr(i, j - i);
       bool bConvert = bChosen;
       if (pField != nullptr) bConvert = line.fields.Contains(++*pField);
-      cli::CAnswer answer;
-      std::string error;
+      std::string written;
       if (bConvert && word.size() <= nMaxWord &&
-          cli::Convert(word, line.conversion, answer, error)) {
-        std::string written(cli::AnswerRoom(answer, line.conversion.notation),
-                            '\0');
-        const char* const pEnd =
-            cli::WriteAnswer(answer, line.conversion.notation, written.data());
-        // Without its line end.
-        expected.append(written.data(),
-                        static_cast<std::size_t>(pEnd - 1 - written.data()));
+          AnswerText(word, line.conversion, written)) {
+        expected += written;
       } else {
         bRefused = bRefused || bConvert;
         expected += word;
@@ -160,6 +167,21 @@ inline std::string ExpectedLines(const std::string& input,
     nStart = nEnd;
   }
   return expected;
+}
+
+// A run of the line path beside what the oracle expects of it.
+struct COracleRun {
+  CLineRun run;
+  std::string expected;
+  bool bRefused = false;
+};
+inline COracleRun RunWithOracle(const std::string& input,
+                                const cli::CCommandLine& line,
+                                std::size_t nBlock, std::size_t nMaxWord) {
+  COracleRun oracle;
+  oracle.expected = ExpectedLines(input, line, nMaxWord, oracle.bRefused);
+  oracle.run = RunLinePath(input, line, nBlock, nMaxWord);
+  return oracle;
 }
 
 }  // namespace support
