@@ -35,6 +35,7 @@ enum class Option {
   kHeader,
   kZeroTerminated,
   kInText,
+  kKinds,
   kWords,
 };
 
@@ -46,7 +47,7 @@ struct CLongOption {
   Argument eArgument = Argument::kNone;
 };
 // In alphabetical order, the order in which an ambiguous prefix lists them.
-constexpr std::array<CLongOption, 19> kLongOptions = {{
+constexpr std::array<CLongOption, 20> kLongOptions = {{
     {"--additive", Option::kAdditive},
     {"--apostrophus", Option::kApostrophus},
     {"--concise", Option::kConcise, Argument::kOptional},
@@ -57,6 +58,7 @@ constexpr std::array<CLongOption, 19> kLongOptions = {{
     {"--help", Option::kHelp},
     {"--in-text", Option::kInText},
     {"--invalid", Option::kInvalid, Argument::kRequired},
+    {"--kinds", Option::kKinds, Argument::kRequired},
     {"--lower", Option::kLower},
     {"--strict", Option::kStrict},
     {"--to-number", Option::kToNumber},
@@ -107,6 +109,7 @@ struct CParse {
   // --words names when it refuses it.
   bool bFieldsSplit = false;
   bool bInvalid = false;
+  bool bKinds = false;  // --kinds, which only --in-text takes
   std::string_view notationOption;
   // The word of digits after --header, which --header does not take: the
   // usage error points at --header=N.
@@ -127,6 +130,32 @@ bool ShapesNumerals(Option eOption) {
   }
 }
 
+// --kinds: a comma list of kinds, as cut writes a list, each named in full
+// or by a prefix, as --invalid's modes are. False, with `error` set as
+// --invalid's refusal is, at a name that is none.
+bool ParseKinds(std::string_view list, std::string_view name,
+                in_text::CKindSet& kinds, std::string& error) {
+  kinds = {};
+  for (;;) {
+    const std::size_t nComma = list.find(',');
+    const std::string_view item = list.substr(0, nComma);
+    const auto match =
+        MatchPrefix(in_text::kChoosableKinds, item, 0, in_text::KindName);
+    if (match.nMatches != 1) {
+      error = std::string(match.nMatches == 0 ? texts::kInvalidArgument
+                                              : texts::kAmbiguousArgument) +
+              Quote(item) + std::string(texts::kFor) + Quote(name) +
+              std::string(texts::kValidArguments);
+      for (const in_text::Kind eKind : in_text::kChoosableKinds)
+        error.append(" '").append(in_text::KindName(eKind)).push_back('\'');
+      return false;
+    }
+    kinds.Add(*match.pItem);
+    if (nComma == std::string_view::npos) return true;
+    list.remove_prefix(nComma + 1);
+  }
+}
+
 // Applies the option's argument; false, with `error` set, when it is not
 // one the option takes.
 bool ApplyArgument(Option eOption, std::string_view name,
@@ -137,6 +166,9 @@ bool ApplyArgument(Option eOption, std::string_view name,
     case Option::kInvalid:
       parse.bInvalid = true;
       return ParseInvalidMode(argument, name, line.eInvalid, error);
+    case Option::kKinds:
+      parse.bKinds = true;
+      return ParseKinds(argument, name, line.kinds, error);
     case Option::kField:
       parse.bFieldsChosen = true;
       parse.bFieldsSplit = true;
@@ -214,6 +246,7 @@ void Apply(Option eOption, CParse& parse) {
     case Option::kInText: parse.line.bInText = true; break;
     case Option::kWords: parse.line.conversion.bWords = true; break;
     case Option::kInvalid:
+    case Option::kKinds:
     case Option::kField:
     case Option::kDelimiter: break;  // by ApplyArgument()
   }
@@ -274,10 +307,10 @@ CCommandLine UsageError(std::string message) {
 }
 
 // Why --in-text cannot be given with the other options, or nothing when it
-// can. It takes the direction, --header, -z, --explain (its trace), and
-// --strict, which it obeys already: it reads only standard numerals.
+// can. It takes the direction, --words, --kinds, --header, -z, --explain
+// (its trace), and --strict, which it obeys already: it reads only
+// standard numerals.
 std::string_view InTextConflict(const CParse& parse) {
-  if (parse.line.conversion.bWords) return texts::kInTextWords;
   if (parse.bFieldsSplit) return texts::kInTextFields;
   if (parse.bInvalid) return texts::kInTextInvalid;
   if (!parse.notationOption.empty() && !parse.bToRoman)
@@ -287,12 +320,14 @@ std::string_view InTextConflict(const CParse& parse) {
 
 // Why --words cannot be given with the other options, or nothing when it
 // can: it writes no numeral for the notation options to shape, and
-// --explain shows how numerals are read and written, not words.
+// --explain shows how numerals are read and written, not words; but with
+// --in-text it is the trace, which shows the words.
 std::string WordsConflict(const CParse& parse) {
   if (!parse.notationOption.empty())
     return std::string(texts::kWordsAnd) + std::string(parse.notationOption) +
            std::string(texts::kCannotBeCombined);
-  if (parse.line.bExplain) return std::string(texts::kWordsExplain);
+  if (parse.line.bExplain && !parse.line.bInText)
+    return std::string(texts::kWordsExplain);
   return {};
 }
 
@@ -356,6 +391,9 @@ CCommandLine ParseCommandLine(int argc, const char* const* argv) {
       break;
     }
   }
+  if (parse.bKinds && !parse.line.bInText)
+    return UsageError(std::string(texts::kKindsWithoutInText) +
+                      std::string(texts::kTryHelp));
   if (parse.line.bInText) {
     const std::string_view conflict = InTextConflict(parse);
     if (!conflict.empty())

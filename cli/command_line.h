@@ -9,6 +9,7 @@
 
 #include "cli/convert.h"
 #include "cli/field_list.h"
+#include "cli/in_text/kinds.h"
 #include "cli/invalid.h"
 
 namespace cli {
@@ -19,6 +20,7 @@ struct CCommandLine {
   CConversion conversion;
   bool bExplain = false;  // a block for each word, not its answer
   bool bInText = false;   // running text: only its numerals are converted
+  in_text::CKindSet kinds = in_text::CKindSet::All();  // what --in-text does
   Invalid eInvalid = Invalid::kFail;
   CFieldList fields;                // the fields converted in each line
   std::string delimiter;            // one character; empty: fields are words

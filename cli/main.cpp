@@ -49,7 +49,8 @@ int ConvertText(const cli::CCommandLine& line, io::CFdOutputBuffer& output) {
   cli::CTextLines text(line.conversion.eDirection == cli::Direction::kToRoman
                            ? cli::TextDirection::kToRoman
                            : cli::TextDirection::kToNumber,
-                       line.conversion.notation, line.cTerminator,
+                       line.conversion.notation,
+                       {line.kinds, line.conversion.bWords}, line.cTerminator,
                        line.bExplain, output);
   if (!line.values.empty()) {
     // Stops at the first value whose line could not be written.

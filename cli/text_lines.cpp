@@ -20,9 +20,10 @@ void SwapLineEnds(std::string& bytes) {
 }  // namespace
 
 CTextLines::CTextLines(TextDirection eDirection,
-                       const numeral::CNotation& notation, char cTerminator,
+                       const numeral::CNotation& notation,
+                       const CTextChoices& choices, char cTerminator,
                        bool bExplain, io::CFdOutputBuffer& output)
-    : numerals_(eDirection, notation),
+    : numerals_(eDirection, notation, choices),
       cTerminator_(cTerminator),
       bExplain_(bExplain),
       output_(output),
@@ -106,11 +107,9 @@ void CTextLines::Converted(std::string_view original,
     Write(replacement);
 }
 
-void CTextLines::Ruled(std::string_view word, std::string_view replacement,
-                       const in_text::CRule& rule) {
+void CTextLines::Ruled(const CTraced& ruled) {
   if (bFailed_) return;
-  bFailed_ = !WriteText(
-      output_, TraceLine(position_, word, replacement, rule, cTerminator_));
+  bFailed_ = !WriteText(output_, TraceLine(position_, ruled, cTerminator_));
 }
 
 void CTextLines::Pass(std::string_view bytes) {

@@ -6,9 +6,9 @@
 //
 // With -z a line ends in NUL and an LF is a separator within it. The
 // detector knows lines by LF, so NUL and LF are swapped on the way in and
-// swapped back on the way out: what it writes in their place is digits or
-// numeral letters, never either byte, so the bytes come out as they went
-// in, and a line's answer is decided at its NUL as it is at an LF.
+// swapped back on the way out: what it writes in their place is digits,
+// numeral letters or words, never either byte, so the bytes come out as they
+// went in, and a line's answer is decided at its NUL as it is at an LF.
 //
 // Memory is the detector's bound and one piece for the swap, whatever a
 // line's length: every window is taken whole.
@@ -36,7 +36,8 @@ class CTextLines final : private CTextSink {
   // Writes to `output`; lines end in `cTerminator` ('\n' or '\0'). With
   // `bExplain` the trace goes out instead of the text.
   CTextLines(TextDirection eDirection, const numeral::CNotation& notation,
-             char cTerminator, bool bExplain, io::CFdOutputBuffer& output);
+             const CTextChoices& choices, char cTerminator, bool bExplain,
+             io::CFdOutputBuffer& output);
 
   // The transformer of CLineReader.
   bool Pause();
@@ -54,8 +55,7 @@ class CTextLines final : private CTextSink {
   void Converted(std::string_view original,
                  std::string_view replacement) override;
   [[nodiscard]] bool TakesRulings() const override { return bExplain_; }
-  void Ruled(std::string_view word, std::string_view replacement,
-             const in_text::CRule& rule) override;
+  void Ruled(const CTraced& ruled) override;
   void Feed(std::string_view bytes);
   // For the trace: `bytes` of the detector's text have passed.
   void Pass(std::string_view bytes);

@@ -43,6 +43,8 @@ With no VALUE, convert the words of standard input in place, line by line.
   -z, --zero-terminated  lines end in NUL, not LF
       --in-text      running text: only the numerals that stand for numbers
                      become integers; with -r, numbers after Chapter, Louis...
+      --kinds=LIST   with --in-text, convert only these kinds: regnal, section,
+                     title, year, page, ordinal (all by default; a comma list)
   -h, --help         show this help and exit
       --version      show the version and exit
 
@@ -87,8 +89,9 @@ XIV, Louis XIV's, (iv), the XIVth century and MCMXCIX are converted; the
 pronoun I, C. S. Lewis, vitamin C, DC, mix and an XL shirt stay. It takes
 -r, -n, --header, -z, -s (it reads only standard numerals anyway),
 --explain (a line for each candidate and the rule that decided it, instead
-of the text), and the notation options with -r; not --field, -d,
---invalid or --words (yet).
+of the text), the notation options with -r, and --words, which writes what
+a reader says: Henry the Eighth, the fourteenth century, World War Two,
+Nineteen Ninety-nine; not --field, -d or --invalid.
 
 Exit status: 0 when every value was converted (or with --invalid=warn or
 ignore, or --in-text), 1 when one was not or when reading or writing failed,
@@ -135,9 +138,8 @@ inline constexpr std::string_view kInTextInvalid =
 inline constexpr std::string_view kInTextNotation =
     "--in-text writes numerals only with --to-roman, which --additive, "
     "--concise, --lower, --unicode, --vinculum and --apostrophus shape";
-inline constexpr std::string_view kInTextWords =
-    "--in-text does not write words yet: --in-text and --words cannot be "
-    "combined";
+inline constexpr std::string_view kKindsWithoutInText =
+    "--kinds chooses what --in-text converts: it needs --in-text";
 // --words and an option of the notation, which it names.
 inline constexpr std::string_view kWordsAnd = "--words and ";
 inline constexpr std::string_view kCannotBeCombined = " cannot be combined";

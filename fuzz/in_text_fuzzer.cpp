@@ -2,7 +2,10 @@
 // it writes the same, every byte outside a conversion comes out as it went
 // in, each conversion is a numeral (or an integer) and its value, and the
 // trace rules on each conversion where it happens, with the same
-// replacement. The first byte chooses the direction and seeds the pieces.
+// replacement. The first byte chooses the direction (bit 0), --words (bit
+// 1) and the kinds (bits 2 to 7, one a kind; none: all), and seeds the
+// pieces.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,12 +42,11 @@ class CRecordingSink final : public cli::CTextSink {
     output.append(replacement);
   }
   [[nodiscard]] bool TakesRulings() const override { return bRulings_; }
-  void Ruled(std::string_view word, std::string_view replacement,
-             const cli::in_text::CRule& rule) override {
-    FuzzCheck(!rule.name.empty(), "a ruling names its rule");
-    if (!replacement.empty())
-      ruled.push_back(
-          {restored.size(), std::string(word), std::string(replacement)});
+  void Ruled(const cli::CTraced& traced) override {
+    FuzzCheck(!traced.rule.name.empty(), "a ruling names its rule");
+    if (!traced.replacement.empty())
+      ruled.push_back({restored.size(), std::string(traced.word),
+                       std::string(traced.replacement)});
   }
 
   std::string restored;
@@ -57,8 +59,20 @@ class CRecordingSink final : public cli::CTextSink {
 };
 
 void CheckConversion(const CRecordingSink::CConversion& conversion,
-                     cli::TextDirection eDirection) {
-  if (eDirection == cli::TextDirection::kToNumber) {
+                     cli::TextDirection eDirection, bool bWords) {
+  if (bWords) {
+    // Words: ASCII letters, single spaces and hyphens, as numeral words are.
+    const std::string_view words = conversion.replacement;
+    FuzzCheck(!words.empty() && words.front() != ' ' && words.back() != ' ' &&
+                  words.find("  ") == std::string_view::npos &&
+                  std::all_of(words.begin(), words.end(),
+                              [](char c) {
+                                return (c >= 'a' && c <= 'z') ||
+                                       (c >= 'A' && c <= 'Z') || c == ' ' ||
+                                       c == '-';
+                              }),
+              "a number becomes words");
+  } else if (eDirection == cli::TextDirection::kToNumber) {
     cli::in_text::CNumeralWord numeral;
     FuzzCheck(
         cli::in_text::ReadNumeralWord(conversion.original, true, numeral) &&
@@ -81,20 +95,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (size == 0) return 0;
   const auto eDirection = (data[0] & 1) != 0 ? cli::TextDirection::kToRoman
                                              : cli::TextDirection::kToNumber;
+  cli::CTextChoices choices;
+  choices.bWords = (data[0] & 2) != 0;
+  if ((data[0] >> 2) != 0) {
+    choices.kinds = {};
+    for (std::size_t i = 0; i < cli::in_text::kChoosableKinds.size(); ++i)
+      if (((data[0] >> (2 + i)) & 1) != 0)
+        choices.kinds.Add(cli::in_text::kChoosableKinds[i]);
+  }
   const std::string_view text(reinterpret_cast<const char*>(data + 1),
                               size - 1);
 
-  cli::CTextNumerals whole(eDirection);
+  cli::CTextNumerals whole(eDirection, {}, choices);
   CRecordingSink wholeSink(false);
   whole.Feed(text, wholeSink);
   whole.Finish(wholeSink);
   FuzzCheck(wholeSink.restored == text, "bytes outside conversions unchanged");
   for (const CRecordingSink::CConversion& conversion : wholeSink.conversions)
-    CheckConversion(conversion, eDirection);
+    CheckConversion(conversion, eDirection, choices.bWords);
 
   // In pieces of 1 to 128 bytes, from a generator the first byte seeds,
   // with the trace taken.
-  cli::CTextNumerals pieces(eDirection);
+  cli::CTextNumerals pieces(eDirection, {}, choices);
   CRecordingSink piecesSink(true);
   std::uint32_t nState = data[0] | 0x100u;
   for (std::size_t i = 0; i < text.size();) {

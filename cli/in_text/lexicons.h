@@ -21,20 +21,25 @@
 
 namespace cli::in_text {
 
-// What a converted numeral is. A guard vetoes on behalf of every kind.
+// What a converted numeral is. A guard vetoes on behalf of every kind; a
+// joined numeral, a range's or a list's later end, is of the kind of the
+// numeral it is joined to.
 enum class Kind : std::uint8_t {
   kGuard,
   kRegnal,   // Louis XIV, Elizabeth I of England
-  kSection,  // Chapter XIV, a heading, a list's label, a range
-  kTitle,    // Fantasy VII, II Kings: a work's or a name's number
+  kSection,  // Chapter XIV, Part II, a list
+  kTitle,    // World War II, Fantasy VII, II Kings: an event's, a product's
+             // or a work's number
   kYear,     // MCMXCIX, a date's month
-  kPage,     // p. xiv, pp. xi-xiv
+  kPage,     // p. xiv, pp. xi-xiv, a heading, an outline's label
   kOrdinal,  // the XIVth century, XIV century
+  kJoined,   // Chapters III-VI, Parts II and III: its partner's kind
 };
-// The name of `eKind` as the manual page and --explain write it.
+// The name of `eKind` as the manual page, --explain and --kinds write it.
 constexpr std::string_view KindName(Kind eKind) {
-  constexpr std::array<std::string_view, 7> kKindNames = {
-      "guard", "regnal", "section", "title", "year", "page", "ordinal"};
+  constexpr std::array<std::string_view, 8> kKindNames = {
+      "guard", "regnal", "section", "title",
+      "year",  "page",   "ordinal", "joined"};
   return kKindNames[static_cast<std::size_t>(eKind)];
 }
 
@@ -53,7 +58,7 @@ struct CSection {
   std::string_view word;
   Form eForm = Form::kWord;
   ToRoman eToRoman = ToRoman::kNo;
-  Kind eKind = Kind::kSection;  // a page's (p., pp.) or a section's
+  Kind eKind = Kind::kSection;  // a page's (p.), a section's or a title's
 };
 inline constexpr auto kSections = std::to_array<CSection>({
     {"act", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
@@ -61,7 +66,7 @@ inline constexpr auto kSections = std::to_array<CSection>({
     {"amendment", CSection::Form::kWord, CSection::ToRoman::kYes,
      Kind::kSection},
     {"annex", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
-    {"apollo", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"apollo", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kTitle},
     {"app", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
      Kind::kSection},
     {"appendix", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
@@ -74,7 +79,7 @@ inline constexpr auto kSections = std::to_array<CSection>({
      Kind::kSection},
     {"book", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"books", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
-    {"bowl", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"bowl", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kTitle},
     {"canto", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"cantos", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"category", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
@@ -120,8 +125,7 @@ inline constexpr auto kSections = std::to_array<CSection>({
      Kind::kSection},
     {"number", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
     {"ode", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
-    {"olympiad", CSection::Form::kWord, CSection::ToRoman::kYes,
-     Kind::kSection},
+    {"olympiad", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kTitle},
     {"op", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
      Kind::kSection},
     {"opus", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
@@ -145,7 +149,7 @@ inline constexpr auto kSections = std::to_array<CSection>({
     {"question", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
     {"round", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
     {"rule", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
-    {"saturn", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"saturn", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kTitle},
     {"sc", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
      Kind::kSection},
     {"scene", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
@@ -161,7 +165,7 @@ inline constexpr auto kSections = std::to_array<CSection>({
     {"sonnet", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"stage", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
     {"stanza", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
-    {"symphony", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"symphony", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kTitle},
     {"tab", CSection::Form::kAbbreviation, CSection::ToRoman::kNo,
      Kind::kSection},
     {"table", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
@@ -169,16 +173,16 @@ inline constexpr auto kSections = std::to_array<CSection>({
     {"title", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"tome", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"type", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
-    {"vatican", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kSection},
+    {"vatican", CSection::Form::kWord, CSection::ToRoman::kNo, Kind::kTitle},
     {"vol", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
      Kind::kSection},
     {"vols", CSection::Form::kAbbreviation, CSection::ToRoman::kYes,
      Kind::kSection},
     {"volume", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
     {"volumes", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
-    {"war", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kSection},
+    {"war", CSection::Form::kWord, CSection::ToRoman::kYes, Kind::kTitle},
     {"wrestlemania", CSection::Form::kWord, CSection::ToRoman::kYes,
-     Kind::kSection},
+     Kind::kTitle},
 });
 
 constexpr auto SectionWords() {

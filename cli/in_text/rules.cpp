@@ -527,6 +527,9 @@ Verdict SectionWord(const CContext& c) {
 Verdict PageWord(const CContext& c) {
   return Accept(SectionTakes(c, Kind::kPage));
 }
+Verdict TitleWord(const CContext& c) {
+  return Accept(SectionTakes(c, Kind::kTitle));
+}
 
 // "S. Lewis", "M. Pei": a single letter and a full stop, or a capitalised
 // word, after `i`: what follows an initial.
@@ -756,7 +759,7 @@ constexpr auto kToNumber = std::to_array<CRule>({
     {"product-hyphen", Kind::kTitle, ProductHyphen},
     {"code-after", Kind::kGuard, CodeAfter},
     {"after-apostrophe", Kind::kGuard, AfterApostrophe},
-    {"hyphen-range", Kind::kSection, HyphenRange},
+    {"hyphen-range", Kind::kJoined, HyphenRange},
     {"glued-before", Kind::kGuard, GluedBefore},
     {"code-before", Kind::kGuard, CodeBefore},
     {"code-name", Kind::kGuard, CodeName},
@@ -767,24 +770,25 @@ constexpr auto kToNumber = std::to_array<CRule>({
     {"character-name", Kind::kGuard, CharacterName},
     {"number-forms", Kind::kSection, NumberForms},
     {"alone-word", Kind::kGuard, AloneWord},
-    {"line-alone", Kind::kSection, LineAlone},
-    {"line-label", Kind::kSection, LineLabelEnd},
+    {"line-alone", Kind::kPage, LineAlone},
+    {"line-label", Kind::kPage, LineLabelEnd},
     {"code-brackets", Kind::kGuard, CodeBrackets},
     {"bracketed-acronym", Kind::kGuard, BracketedAcronym},
-    {"enumerator", Kind::kSection, Enumerator},
+    {"enumerator", Kind::kPage, Enumerator},
     {"section-word", Kind::kSection, SectionWord},
     {"page-word", Kind::kPage, PageWord},
+    {"title-word", Kind::kTitle, TitleWord},
     {"citation", Kind::kSection, Citation},
     {"regnal-name", Kind::kRegnal, RegnalName},
     {"named-again", Kind::kRegnal, NamedAgain},
     {"capitalised-word", Kind::kTitle, CapitalisedWord},
-    {"joined", Kind::kSection, JoinedNumeral},
+    {"joined", Kind::kJoined, JoinedNumeral},
     {"list-start", Kind::kSection, ListStart},
     {"ordinal-ending", Kind::kOrdinal, OrdinalEnding},
+    {"counted-word", Kind::kOrdinal, CountedWord},
     {"year-letters", Kind::kYear, YearLetters},
     {"upper-letters", Kind::kTitle, UpperLetters},
     {"numbered-book", Kind::kTitle, NumberedBook},
-    {"counted-word", Kind::kOrdinal, CountedWord},
 });
 
 // --- The rules of --to-roman, integers to numerals, in their order.
@@ -841,13 +845,19 @@ Verdict JoinedInteger(const CContext& c) {
              : Verdict::kVeto;
 }
 
-// After a section word for which a numeral is usual (not a page, figure
-// or number), with its gap: Chapter 14, Vol. 2.
-Verdict SectionInteger(const CContext& c) {
+// After a section word of `eKind` for which a numeral is usual (not a
+// page, figure or number), with its gap: Chapter 14, Vol. 2, World War 2.
+bool SectionIntegerTakes(const CContext& c, Kind eKind) {
   const CSection* pSection = FindSection(c.prev.Lower());
-  return Accept(pSection != nullptr &&
-                pSection->eToRoman == CSection::ToRoman::kYes &&
-                SectionGapFits(c, *pSection));
+  return pSection != nullptr && pSection->eKind == eKind &&
+         pSection->eToRoman == CSection::ToRoman::kYes &&
+         SectionGapFits(c, *pSection);
+}
+Verdict SectionInteger(const CContext& c) {
+  return Accept(SectionIntegerTakes(c, Kind::kSection));
+}
+Verdict TitleInteger(const CContext& c) {
+  return Accept(SectionIntegerTakes(c, Kind::kTitle));
 }
 
 // "Chapter 11 bankruptcy", "Chapter 7 liquidation": the bankruptcy
@@ -873,9 +883,10 @@ constexpr auto kToRoman = std::to_array<CRule>({
     {"no-word-before", Kind::kGuard, NoWordBefore},
     {"glued-apostrophe", Kind::kGuard, GluedApostrophe},
     {"verse-or-subsection", Kind::kGuard, VerseOrSubsection},
-    {"joined", Kind::kSection, JoinedInteger},
+    {"joined", Kind::kJoined, JoinedInteger},
     {"legal-chapter", Kind::kGuard, LegalChapter},
     {"section-word", Kind::kSection, SectionInteger},
+    {"title-word", Kind::kTitle, TitleInteger},
     {"regnal-name", Kind::kRegnal, RegnalInteger},
 });
 

@@ -3,8 +3,9 @@
 // candidate's context (context.h) that accepts it, vetoes it or abstains.
 // The first rule that does not abstain decides; when all abstain the
 // candidate is kept, by kNoRule. Every rule belongs to one kind (the kind
-// of numeral it converts, or kGuard for the vetoes that protect them all);
-// its name is the one --explain prints and the manual page lists.
+// of numeral it converts, kJoined for a later end, which takes the kind of
+// the numeral it is joined to, or kGuard for the vetoes that protect them
+// all); its name is the one --explain prints and the manual page lists.
 #ifndef CLI_IN_TEXT_RULES_H
 #define CLI_IN_TEXT_RULES_H
 

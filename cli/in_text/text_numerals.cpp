@@ -113,13 +113,15 @@ bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
 }  // namespace
 
 CTextNumerals::CTextNumerals(TextDirection eDirection,
-                             const numeral::CNotation& notation)
-    : eDirection_(eDirection), notation_(notation) {}
+                             const numeral::CNotation& notation,
+                             const CTextChoices& choices)
+    : eDirection_(eDirection), notation_(notation), choices_(choices) {}
 
 std::string CTextNumerals::ConvertText(std::string_view text,
                                        TextDirection eDirection,
-                                       const numeral::CNotation& notation) {
-  CTextNumerals converter(eDirection, notation);
+                                       const numeral::CNotation& notation,
+                                       const CTextChoices& choices) {
+  CTextNumerals converter(eDirection, notation, choices);
   CStringSink sink;
   converter.Feed(text, sink);
   converter.Finish(sink);
@@ -142,7 +144,9 @@ void CTextNumerals::Finish(CTextSink& sink) {
   Reset();
 }
 
-void CTextNumerals::Reset() { *this = CTextNumerals(eDirection_, notation_); }
+void CTextNumerals::Reset() {
+  *this = CTextNumerals(eDirection_, notation_, choices_);
+}
 
 void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
   if (nPos > nEmit_)
@@ -387,62 +391,152 @@ void CTextNumerals::Process(CTextSink& sink) {
   nLineStart_ -= std::min(nLineStart_, nKeep);
 }
 
+in_text::Saying CTextNumerals::OrdinalUse(const in_text::CAhead& ahead,
+                                          std::int32_t nValue) const {
+  // Henry the VIII: the name's number, "the" there already.
+  const CWord& prev = memory_.history[0];
+  const CWord& name = memory_.history[1];
+  if (prev.Lower() == "the" && (memory_.nGap & ~in_text::kGapBlank) == 0 &&
+      name.eShape == in_text::kShapeTitle && in_text::kNames.Has(name.Lower()))
+    return in_text::Saying::kNamed;
+  // The XXXIII Olympiad, XIV century: a word after it that counts; II
+  // Kings, a book of the Bible, as the rule numbered-book reads it.
+  const std::size_t j = ahead.SkipBlanks(0);
+  const std::string_view next = ahead.WordFrom(j);
+  const bool bCounted = j > 0 && next.size() <= in_text::kWordPrefix &&
+                        in_text::kCounted.Has(CWord::Of(next, false).Lower());
+  const bool bBook = nValue <= 4 && ahead.Code(0) == ' ' &&
+                     in_text::FindBook(ahead.WordFrom(1)) != nullptr;
+  if (bCounted || bBook) return in_text::Saying::kOrdinal;
+  return in_text::Saying::kCardinal;
+}
+
+std::to_chars_result CTextNumerals::WriteWords(
+    char* pFirst, char* pLast, const in_text::CRule& rule, in_text::Kind eKind,
+    const in_text::CNumeralWord* pNumeral, std::int32_t nValue,
+    const in_text::CAhead& ahead) {
+  const bool bJoined = rule.eKind == in_text::Kind::kJoined;
+  in_text::Saying eSaying =
+      bJoined ? eLastSaying_ : in_text::SayingOf(rule, eKind);
+  if (eSaying == in_text::Saying::kCardinal)
+    eSaying = OrdinalUse(ahead, nValue);
+  if (eSaying == in_text::Saying::kCardinal && pNumeral != nullptr &&
+      !pNumeral->ending.empty())
+    eSaying = in_text::Saying::kOrdinal;
+  // A joined integer has the case of its partner, which the word before
+  // it (and, or) does not tell.
+  if (!bJoined || pNumeral != nullptr)
+    eLastCase_ = in_text::CaseOf(eSaying, CaseFacts(ahead, pNumeral));
+  eLastSaying_ = eSaying;
+  return in_text::WriteSaid(pFirst, pLast, nValue, eSaying, eLastCase_);
+}
+
+in_text::CCaseFacts CTextNumerals::CaseFacts(
+    const in_text::CAhead& ahead, const in_text::CNumeralWord* pNumeral) const {
+  const CWord& prev = memory_.history[0];
+  in_text::CCaseFacts facts;
+  if (pNumeral != nullptr) {
+    facts.bCaps = bCaps_;
+    facts.bUpper = pNumeral->bUpper;
+  } else {
+    // An integer has no case: the word before it, a section word or a
+    // name, gives it (CHAPTER 14, Chapter 14, chapter 14).
+    facts.bCaps = prev.eShape == in_text::kShapeUpper && prev.nSize > 1;
+    facts.bUpper = prev.eShape == in_text::kShapeTitle || facts.bCaps;
+  }
+  // The word after it, past blanks or a hyphen: the XIXth-century house.
+  std::size_t j = ahead.SkipBlanks(0);
+  if (j == 0 && GapFlag(ahead.Code(0)) == in_text::kGapHyphen)
+    j = ahead.At(0).nSize;
+  const std::string_view next = ahead.WordFrom(j);
+  if (!next.empty()) facts.eNextShape = in_text::ShapeOf(next);
+  facts.bLineStart = memory_.bLabelStart && !memory_.bLineHasWord;
+  // A full stop and a blank after a word that is no abbreviation of a
+  // section word (p. xii) nor an initial: the sentence ended.
+  const in_text::CSection* pSection = in_text::FindSection(prev.Lower());
+  facts.bAfterStop =
+      memory_.bLineHasWord && prev.nSize > 1 &&
+      (memory_.nGap & in_text::kGapPeriod) != 0 &&
+      (memory_.nGap & in_text::kGapBlanks) != 0 &&
+      (memory_.nGap & ~(in_text::kGapPeriod | in_text::kGapBlanks |
+                        in_text::kGapQuote | in_text::kGapClose)) == 0 &&
+      (pSection == nullptr ||
+       pSection->eForm != in_text::CSection::Form::kAbbreviation);
+  return facts;
+}
+
 void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
                              CTextSink& sink) {
   const std::string_view word =
       std::string_view(buf_).substr(nStart, nEnd - nStart);
   const in_text::CLineState line{bCaps_, bCodeLine_};
+  const bool bToNumber = eDirection_ == TextDirection::kToNumber;
+  in_text::CNumeralWord numeral;  // --in-text's candidate
   bool bCandidate = false;
-  in_text::CRuling ruling;
-  std::size_t nReplaced = word.size();
-  std::int32_t nValue = 0;  // the candidate's, numeral or integer
-  // A numeral of 1 to 3999 in the Number Forms letters, 3 bytes each.
-  char cText[64];
-  std::to_chars_result written{std::begin(cText), std::errc{}};
-  if (eDirection_ == TextDirection::kToNumber) {
-    in_text::CNumeralWord numeral;
+  std::int32_t nValue = 0;  // the numeral's value, or --to-roman's integer
+  if (bToNumber) {
     bCandidate = in_text::ReadNumeralWord(word, bCaps_, numeral);
     nValue = numeral.nValue;
-    if (bCandidate) {
-      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
-      ruling = in_text::DecideToNumber(
-          in_text::NumeralContext(word, numeral, memory_, line, ahead));
-      nReplaced = numeral.letters.size();
-      if (ruling.bConverts)
-        written =
-            std::to_chars(std::begin(cText), std::end(cText), numeral.nValue);
-    }
   } else {
     nValue = in_text::RomanableInteger(word);
     bCandidate = nValue != 0;
-    if (bCandidate) {
-      const in_text::CAhead ahead(buf_, nEnd, bFinal_);
-      ruling = in_text::DecideToRoman(
-          in_text::IntegerContext(word, nValue, memory_, line, ahead));
-      if (ruling.bConverts)
-        written = numeral::WriteNumeral(std::begin(cText), std::end(cText),
-                                        nValue, notation_);
-    }
   }
-  const bool bConvert = ruling.bConverts && written.ec == std::errc{};
+  // The look-ahead, read only for a candidate.
+  const in_text::CAhead ahead(buf_, bCandidate ? nEnd : buf_.size(), bFinal_);
+  in_text::CRuling ruling;
+  if (bCandidate && bToNumber)
+    ruling = in_text::DecideToNumber(
+        in_text::NumeralContext(word, numeral, memory_, line, ahead));
+  else if (bCandidate)
+    ruling = in_text::DecideToRoman(
+        in_text::IntegerContext(word, nValue, memory_, line, ahead));
+  // What the rules decided is what the memory keeps, whatever --kinds
+  // leaves out, so that the decisions are those of every kind.
+  const bool bJoined = ruling.pRule->eKind == in_text::Kind::kJoined;
+  const in_text::Kind eKind = !ruling.bConverts ? in_text::Kind::kGuard
+                              : bJoined         ? eLastKind_
+                                                : ruling.pRule->eKind;
+  const bool bConvert = ruling.bConverts && choices_.kinds.Has(eKind);
+  // The word replaced: the letters, but for words the ordinal ending too
+  // (the XIVth century: the fourteenth century), and never a possessive.
+  const std::size_t nReplaced =
+      bToNumber ? numeral.letters.size() +
+                      (choices_.bWords ? numeral.ending.size() : 0)
+                : word.size();
+  // A numeral of 1 to 3999 in the Number Forms letters, 3 bytes each, or
+  // the words.
+  char cText[std::max<std::size_t>(64, in_text::kSaidMax)];
+  std::to_chars_result written{std::begin(cText), std::errc{}};
+  if (bConvert && choices_.bWords) {
+    written = WriteWords(std::begin(cText), std::end(cText), *ruling.pRule,
+                         eKind, bToNumber ? &numeral : nullptr, nValue, ahead);
+  } else if (bConvert && bToNumber) {
+    written = std::to_chars(std::begin(cText), std::end(cText), nValue);
+  } else if (bConvert) {
+    written = numeral::WriteNumeral(std::begin(cText), std::end(cText), nValue,
+                                    notation_);
+  }
+  if (ruling.bConverts) eLastKind_ = eKind;
+  const bool bWritten = bConvert && written.ec == std::errc{};
   const std::string_view replacement(
-      cText, bConvert ? static_cast<std::size_t>(written.ptr - cText) : 0);
+      cText, bWritten ? static_cast<std::size_t>(written.ptr - cText) : 0);
   // The single letter in brackets of a list, for the "(i)" after "(h)".
   if (word.size() == 1 && memory_.cGapLast == '(' && nEnd < buf_.size() &&
       buf_[nEnd] == ')')
     memory_.cLastEnumerator = ToLower(word[0]);
   if (bCandidate && sink.TakesRulings()) {
     EmitUpTo(nStart, sink);
-    sink.Ruled(word, replacement, *ruling.pRule);
+    sink.Ruled({word, replacement, *ruling.pRule, eKind,
+                ruling.bConverts && !bConvert});
   }
-  if (bConvert) {
+  if (bWritten) {
     EmitUpTo(nStart, sink);
     sink.Converted(word.substr(0, nReplaced), replacement);
     nEmit_ = nStart + nReplaced;
     memory_.Converted(nValue, ruling.pRule->eKind,
                       in_text::IsSequenceRule(*ruling.pRule));
   }
-  memory_.Remember(word, bConvert);
+  memory_.Remember(word, ruling.bConverts);
 }
 
 }  // namespace cli

@@ -1,7 +1,10 @@
 // The numerals of running text, found and converted in place: `numeral
 // --in-text` turns the Roman numerals that stand for numbers into their
 // decimal values, and with --to-roman the integers after a section word or
-// a name into numerals. Every other byte goes out as it came.
+// a name into numerals; or either into the words a reader says there
+// (--words, in_text/spoken.h). Only the kinds chosen are converted
+// (--kinds): the rules decide as they would with all of them, and a
+// numeral of a kind left out is kept. Every other byte goes out as it came.
 //
 // CTextNumerals is fed the text in pieces of any size, line ends included,
 // and hands the result to a CTextSink in order. What it keeps between
@@ -30,11 +33,24 @@
 #include <string_view>
 
 #include "cli/in_text/context.h"
+#include "cli/in_text/kinds.h"
 #include "cli/in_text/numeral_word.h"
 #include "cli/in_text/rules.h"
+#include "cli/in_text/spoken.h"
 #include "numeral/notation.h"
 
 namespace cli {
+
+// A candidate's ruling as the trace shows it.
+struct CTraced {
+  std::string_view word;
+  std::string_view replacement;  // empty when it is kept
+  const in_text::CRule& rule;    // the rule that decided it
+  // The kind it was decided as: its rule's, or for a joined numeral the
+  // kind of the one it is joined to; kGuard when kept.
+  in_text::Kind eKind = in_text::Kind::kGuard;
+  bool bLeftOut = false;  // its rule converts it, but --kinds leaves eKind out
+};
 
 // Where the converted text goes. Write() gets the bytes that pass
 // unchanged; Converted() gets a word's numeral or integer and what replaces
@@ -51,12 +67,9 @@ class CTextSink {
   // Whether the sink takes Ruled(): the ruling on each candidate (a
   // numeral, or an integer for kToRoman), converted or kept.
   [[nodiscard]] virtual bool TakesRulings() const { return false; }
-  // `word` was decided by `rule`: converted to `replacement`, or kept
-  // (`replacement` empty). Every byte before the word has gone to Write()
-  // already; a converted word's Converted() follows.
-  virtual void Ruled(std::string_view /*word*/,
-                     std::string_view /*replacement*/,
-                     const in_text::CRule& /*rule*/) {}
+  // A candidate was decided. Every byte before the word has gone to
+  // Write() already; a converted word's Converted() follows.
+  virtual void Ruled(const CTraced& /*ruled*/) {}
 };
 
 // A sink that appends to a string, for callers that want the whole text.
@@ -71,6 +84,12 @@ enum class TextDirection {
   kToRoman,   // integers after a section word or a name become numerals
 };
 
+// What is converted and how it is written, beyond the direction.
+struct CTextChoices {
+  in_text::CKindSet kinds = in_text::CKindSet::All();
+  bool bWords = false;  // the words a reader says, not digits or numerals
+};
+
 class CTextNumerals {
  public:
   static constexpr std::size_t kMaxWord = in_text::kMaxWord;
@@ -82,7 +101,8 @@ class CTextNumerals {
 
   // `notation` writes the numerals of kToRoman; kToNumber ignores it.
   explicit CTextNumerals(TextDirection eDirection,
-                         const numeral::CNotation& notation = {});
+                         const numeral::CNotation& notation = {},
+                         const CTextChoices& choices = {});
 
   // Takes the next bytes of the text; whatever is decided goes to `sink`.
   void Feed(std::string_view bytes, CTextSink& sink);
@@ -93,7 +113,8 @@ class CTextNumerals {
   // A whole text at once.
   [[nodiscard]] static std::string ConvertText(
       std::string_view text, TextDirection eDirection,
-      const numeral::CNotation& notation = {});
+      const numeral::CNotation& notation = {},
+      const CTextChoices& choices = {});
 
  private:
   void Process(CTextSink& sink);
@@ -114,11 +135,34 @@ class CTextNumerals {
   [[nodiscard]] bool EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
                              bool bCandidate, CTextSink& sink);
   void TakeWord(std::size_t nStart, std::size_t nEnd, CTextSink& sink);
+  // The words of the candidate that `rule` converted as `eKind`, a numeral
+  // (`pNumeral`) or an integer, worth `nValue`, as in_text/spoken.h says
+  // it; they become the last words said, which a joined one follows.
+  [[nodiscard]] std::to_chars_result WriteWords(
+      char* pFirst, char* pLast, const in_text::CRule& rule,
+      in_text::Kind eKind, const in_text::CNumeralWord* pNumeral,
+      std::int32_t nValue, const in_text::CAhead& ahead);
+  // How a numeral said as a cardinal by its kind is said where the text
+  // shows it in ordinal use: after a name and "the", or before a word that
+  // counts; else kCardinal.
+  [[nodiscard]] in_text::Saying OrdinalUse(const in_text::CAhead& ahead,
+                                           std::int32_t nValue) const;
+  // What decides the case of the words of the candidate that ends at
+  // `nEnd`, read from the memory and the look-ahead.
+  [[nodiscard]] in_text::CCaseFacts CaseFacts(
+      const in_text::CAhead& ahead,
+      const in_text::CNumeralWord* pNumeral) const;
   void EmitUpTo(std::size_t nPos, CTextSink& sink);
   void Reset();
 
   TextDirection eDirection_;
   numeral::CNotation notation_;
+  CTextChoices choices_;
+  // The last numeral the rules converted, which a joined one follows: its
+  // kind, and how its words were said and in which case.
+  in_text::Kind eLastKind_ = in_text::Kind::kGuard;
+  in_text::Saying eLastSaying_ = in_text::Saying::kCardinal;
+  numeral::WordCase eLastCase_ = numeral::WordCase::kLower;
   std::string buf_;        // the bytes not yet written, from nEmit_ on
   std::size_t nEmit_ = 0;  // the first byte of buf_ not yet written
   std::size_t nScan_ = 0;  // the first byte of buf_ not yet scanned

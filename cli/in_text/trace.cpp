@@ -73,22 +73,25 @@ void CTracePosition::EndLine() {
   nTaken_ = 0;
 }
 
-std::string TraceLine(const CTracePosition& position, std::string_view word,
-                      std::string_view replacement, const CRule& rule,
+std::string TraceLine(const CTracePosition& position, const CTraced& ruled,
                       char cLineEnd) {
   std::string line = std::to_string(position.Line());
   line += ':';
   line += std::to_string(position.Column());
   line += ": ";
-  line += Quote(word);
-  if (replacement.empty()) {
+  line += Quote(ruled.word);
+  if (ruled.replacement.empty()) {
     line += " kept [";
   } else {
     line += " -> ";
-    line += Escape(replacement);
+    line += Escape(ruled.replacement);
     line += " [";
   }
-  line += rule.name;
+  line += ruled.rule.name;
+  if (ruled.bLeftOut) {
+    line += ", left-out ";
+    line += KindName(ruled.eKind);
+  }
   line += ']';
   line += cLineEnd;
   return line;

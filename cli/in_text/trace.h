@@ -2,10 +2,14 @@
 // text, one line for each candidate,
 //     LINE:COLUMN: WORD -> VALUE [RULE]    a converted word
 //     LINE:COLUMN: WORD kept [RULE]        a word left as it is
+//     LINE:COLUMN: WORD kept [RULE, left-out KIND]
 // LINE counts from 1 (the lines of standard input, or the arguments),
 // COLUMN counts characters from 1, WORD is quoted as messages quote a
-// token (cli/messages.h), and RULE is the name of the rule that decided
-// (in_text/rules.h), kNoRule's when none did.
+// token (cli/messages.h), VALUE is what replaces it (digits, a numeral or
+// words), and RULE is the name of the rule that decided (in_text/rules.h),
+// kNoRule's when none did. The third form is a word that its rule
+// converts, kept because --kinds leaves out its KIND (a joined word's is
+// the kind of the one it is joined to): "left-out" is there to be found.
 //
 // CTracePosition follows the bytes of the text as they pass, so that a
 // candidate's line and column are known when it is ruled on.
@@ -16,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/in_text/rules.h"
+#include "cli/in_text/text_numerals.h"
 
 namespace cli::in_text {
 
@@ -51,11 +55,9 @@ class CTracePosition {
   unsigned char cHigh_ = 0;
 };
 
-// The trace's line for `word` at `position`, with its end `cLineEnd`.
+// The trace's line for `ruled` at `position`, with its end `cLineEnd`.
 [[nodiscard]] std::string TraceLine(const CTracePosition& position,
-                                    std::string_view word,
-                                    std::string_view replacement,
-                                    const CRule& rule, char cLineEnd);
+                                    const CTraced& ruled, char cLineEnd);
 
 }  // namespace cli::in_text
 

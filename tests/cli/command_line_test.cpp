@@ -3,6 +3,7 @@
 // values, to be converted or refused one by one; the rest are options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,9 @@ TEST(CliCommandLine, WordsRefuseWhatShapesOrExplainsANumeral) {
       {{"--words", "--vinculum"}, "--vinculum"},
       {{"--words", "--apostrophus", "-r"}, "--apostrophus"},
       {{"--words", "-e"}, "--explain"},
-      {{"--in-text", "--words"}, "--in-text"},
+      // With --in-text, --explain is the trace, which shows the words.
+      {{"--in-text", "--words", "-e"}, nullptr},
+      {{"--in-text", "-r", "--words", "--lower"}, "--lower"},
   };
   for (const CRow& row : rows) {
     SCOPED_TRACE(Trace(row.arguments));
@@ -125,6 +128,52 @@ TEST(CliCommandLine, WordsRefuseWhatShapesOrExplainsANumeral) {
     EXPECT_EQ(line.eAction, cli::CCommandLine::Action::kUsageError);
     EXPECT_NE(line.error.find("--words"), std::string::npos) << line.error;
     EXPECT_NE(line.error.find(row.szRefused), std::string::npos) << line.error;
+  }
+}
+
+// --kinds: a comma list of the kinds, each by a prefix, only with
+// --in-text; an unknown or empty name is refused with the list of kinds.
+TEST(CliCommandLine, KindsChooseWhatInTextConverts) {
+  using cli::in_text::Kind;
+  struct CRow {
+    std::vector<const char*> arguments;
+    std::vector<Kind> kinds;  // those chosen; none: refused
+    const char* szError;      // a part of the message when refused
+  };
+  const std::vector<CRow> rows = {
+      {{"--in-text"},
+       {Kind::kRegnal, Kind::kSection, Kind::kTitle, Kind::kYear, Kind::kPage,
+        Kind::kOrdinal},
+       nullptr},
+      {{"--in-text", "--kinds=regnal"}, {Kind::kRegnal}, nullptr},
+      {{"--in-text", "--kinds", "year,page"},
+       {Kind::kYear, Kind::kPage},
+       nullptr},
+      {{"--kin=o,s,ti", "--in-text", "-r"},
+       {Kind::kOrdinal, Kind::kSection, Kind::kTitle},
+       nullptr},
+      {{"--in-text", "--kinds=page", "--kinds=year"}, {Kind::kYear}, nullptr},
+      {{"--in-text", "--kinds=regnal,king"}, {}, "'king' for '--kinds'"},
+      {{"--in-text", "--kinds="}, {}, "'ordinal'"},
+      {{"--in-text", "--kinds=year,"}, {}, "'' for '--kinds'"},
+      {{"--in-text", "--kinds=guard"}, {}, "'guard'"},
+      {{"--in-text", "--kinds=joined"}, {}, "'joined'"},
+      {{"--kinds=year", "X"}, {}, "needs --in-text"},
+  };
+  for (const CRow& row : rows) {
+    SCOPED_TRACE(Trace(row.arguments));
+    const cli::CCommandLine line = Parse(row.arguments);
+    if (row.kinds.empty()) {
+      EXPECT_EQ(line.eAction, cli::CCommandLine::Action::kUsageError);
+      EXPECT_NE(line.error.find(row.szError), std::string::npos) << line.error;
+      continue;
+    }
+    ASSERT_EQ(line.eAction, cli::CCommandLine::Action::kConvert) << line.error;
+    for (const Kind eKind : cli::in_text::kChoosableKinds)
+      EXPECT_EQ(line.kinds.Has(eKind),
+                std::find(row.kinds.begin(), row.kinds.end(), eKind) !=
+                    row.kinds.end())
+          << cli::in_text::KindName(eKind);
   }
 }
 

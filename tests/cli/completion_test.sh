@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of numeral, sourced in bash as bash-completion would:
-# it completes option prefixes, the modes of --invalid and the forms of
-# --concise, and leaves values and words after -- alone.
+# it completes option prefixes, the modes of --invalid, the kinds of
+# --kinds and the forms of --concise, and leaves values and words after -- alone.
 #   completion_test.sh <completion file>
 set -u
 source "$1"
@@ -31,6 +31,12 @@ expect "numeral --invalid=w" "--invalid=warn"
 expect "numeral --invalid =" "abort fail warn ignore"
 expect "numeral --invalid = a" "abort"
 expect "numeral --invalid i" "ignore"
+expect "numeral --k" "--kinds"
+expect "numeral --in-text --kinds=t" "--kinds=title"
+expect "numeral --in-text --kinds=regnal,y" "--kinds=regnal,year"
+expect "numeral --in-text --kinds p" "page"
+expect "numeral --in-text --kinds = s" "section"
+expect "numeral --in-text --kinds o,s" "o,section"
 expect "numeral --z" "--zero-terminated"
 expect "numeral --c" "--concise="
 expect "numeral --concise=" "--concise=0 --concise=1 --concise=2 --concise=3 --concise=4"

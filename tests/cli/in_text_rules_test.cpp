@@ -34,10 +34,10 @@ class CRulingSink final : public cli::CTextSink {
   };
   void Write(std::string_view /*bytes*/) override {}
   [[nodiscard]] bool TakesRulings() const override { return true; }
-  void Ruled(std::string_view word, std::string_view replacement,
-             const cli::in_text::CRule& rule) override {
-    rulings.push_back(
-        {std::string(word), std::string(replacement), std::string(rule.name)});
+  void Ruled(const cli::CTraced& traced) override {
+    rulings.push_back({std::string(traced.word),
+                       std::string(traced.replacement),
+                       std::string(traced.rule.name)});
   }
   std::vector<CRuled> rulings;
 };
@@ -134,6 +134,7 @@ TEST(InTextRules, EachRuleDecidesItsLineToNumbers) {
           {"Appendix C", "C", "no-rule", ""},
           {"For any real number x", "x", "no-rule", ""},
           {"see pp. xiv", "xiv", "page-word", "14"},
+          {"World War II ended", "II", "title-word", "2"},
           {"--Rom. xiii.", "xiii", "citation", "13"},
           {"--Ps. li. 10", "li", "citation", "51"},
           {"--1 Kings xi.", "xi", "citation", "11"},
@@ -175,6 +176,7 @@ TEST(InTextRules, EachRuleDecidesItsLineToRoman) {
                     {"Chapters 14-15", "15", "joined", "XV"},
                     {"Chapter 14 and 500", "500", "joined", ""},
                     {"Chapter 14", "14", "section-word", "XIV"},
+                    {"World War 2 ended", "2", "title-word", "II"},
                     {"Louis 14, king", "14", "regnal-name", "XIV"},
                     {"King Louis 14 ruled", "14", "regnal-name", "XIV"},
                     {"Charles 1's head", "1", "regnal-name", "I"},

@@ -101,9 +101,9 @@ TEST(CliOptions, CompletionOffersTheShortOptionsOfTheHelp) {
   EXPECT_EQ(offered, Matches(help.output, R"(^ +(-[a-z]), --)"));
 }
 
-// The completion offers the values that numeral takes: the modes that its
-// refusal of --invalid lists, and the forms --concise= accepts, which are
-// single digits.
+// The completion offers the values that numeral takes: the modes and the
+// kinds that its refusals of --invalid and --kinds list, and the forms
+// --concise= accepts, which are single digits.
 TEST(CliOptions, CompletionOffersTheValuesNumeralTakes) {
   const support::CProgramRun refusal =
       support::RunProgram(NUMERAL_PROGRAM, {"--invalid=x", "1"}, "");
@@ -113,6 +113,16 @@ TEST(CliOptions, CompletionOffersTheValuesNumeralTakes) {
   const std::string list =
       refusal.error.substr(nList, refusal.error.find(';', nList) - nList);
   EXPECT_EQ(CompletionList("modes"), Matches(list, "'([a-z]+)'"));
+
+  const support::CProgramRun kinds =
+      support::RunProgram(NUMERAL_PROGRAM, {"--in-text", "--kinds=x"}, "");
+  ASSERT_EQ(kinds.nStatus, 2);
+  const std::size_t nKinds = kinds.error.find("valid arguments are");
+  ASSERT_NE(nKinds, std::string::npos) << kinds.error;
+  EXPECT_EQ(CompletionList("kinds"),
+            Matches(kinds.error.substr(nKinds,
+                                       kinds.error.find(';', nKinds) - nKinds),
+                    "'([a-z]+)'"));
 
   COptions forms;
   for (char c = '0'; c <= '9'; ++c) {
