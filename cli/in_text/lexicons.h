@@ -406,6 +406,27 @@ inline constexpr auto kLegalIdiomsList = std::to_array<std::string_view>({
 static_assert(WordsFit(kLegalIdiomsList, WordCase::kLower));
 inline constexpr CWordSet kLegalIdioms(kLegalIdiomsList);
 
+// Verbs after a lone I that make it the pronoun, not a name's number met
+// again: the modals, and the forms that a king in the third person would
+// not take ("told Elizabeth I would come", "Elizabeth I have seen").
+inline constexpr auto kPronounVerbsList = std::to_array<std::string_view>({
+    "am",
+    "can",
+    "could",
+    "do",
+    "have",
+    "may",
+    "might",
+    "must",
+    "shall",
+    "should",
+    "think",
+    "will",
+    "would",
+});
+static_assert(WordsFit(kPronounVerbsList, WordCase::kLower));
+inline constexpr CWordSet kPronounVerbs(kPronounVerbsList);
+
 // Words that join a numeral to the one converted before it.
 inline constexpr auto kJoinersList =
     std::to_array<std::string_view>({"and", "or", "through", "to", "und"});

@@ -114,17 +114,16 @@ bool PunctuatedAfterName(const CContext& c) {
          c.ahead.RestIsBlank(0);
 }
 
-// The name before it starts a sentence or follows "and" or "of", and a
-// verb of the third person or the past follows: "Peter I founded",
-// "Charles I was executed", "and James I ruled". The pronoun takes no
-// such place: "told Mary I would". Shared by both directions; the way
-// back takes no auxiliary (`bAuxiliaries`), as "Louis 14 was" may tell an
-// age.
+// The name before it starts a sentence, and a verb of the third person
+// or the past follows: "Peter I founded", "Charles I was executed". The
+// pronoun takes no such place: "told Mary I would". After "and" or "of"
+// it does ("because of John I missed", "Mark and Peter I called"), so a
+// name there is not enough. Shared by both directions; the way back takes
+// no auxiliary (`bAuxiliaries`), as "Louis 14 was" may tell an age.
 bool NameBeforeVerb(const CContext& c, std::size_t nAfter, bool bAuxiliaries) {
   const CWord& before = c.prev2;
   const bool bStart = before.nSize == 0 ||
-                      (c.memory.nPrevGap & (kGapPeriod | kGapNewline)) != 0 ||
-                      before.Lower() == "and" || before.Lower() == "of";
+                      (c.memory.nPrevGap & (kGapPeriod | kGapNewline)) != 0;
   if (!bStart) return false;
   const std::size_t j = c.ahead.SkipBlanks(nAfter);
   if (j == nAfter) return false;
@@ -435,8 +434,8 @@ bool LowerLetter(const CContext& c) {
 
 // Alone on its line, a heading; but not the pronoun, which a line of
 // verse or a script's reply has alone ("Who wants cake?\nI\n"), nor a
-// word in quotes ('dvi'), a string of code, nor a lone v or x in lower
-// case but after the label before it (the v of an arrow drawn in ASCII).
+// word in quotes ('dvi'), a string of code, nor a lone v in lower case
+// after a hyphen, a dash or code (the v of an arrow drawn in ASCII).
 Verdict LineAlone(const CContext& c) {
   const bool bPronoun = c.bLoneI && c.numeral.bUpper;
   const bool bArrow = c.numeral.letters == "v" &&
@@ -576,10 +575,15 @@ Verdict RegnalName(const CContext& c) {
 }
 
 // The same name with the same number as one the text converted before:
-// "Queen Elizabeth I ... Elizabeth I died". One text, one answer.
+// "Queen Elizabeth I ... Elizabeth I died". One text, one answer; but not
+// a lone I before a verb that the pronoun takes: "told Elizabeth I would
+// come".
 Verdict NamedAgain(const CContext& c) {
-  return Accept(WholeWordBefore(c) && c.bOnlyBlanks && c.numeral.bUpper &&
-                c.numeral.ending.empty() && c.prev.eShape == kShapeTitle &&
+  const bool bPronoun =
+      c.bLoneI && kPronounVerbs.Has(c.ahead.WordFrom(c.ahead.SkipBlanks(0)));
+  return Accept(!bPronoun && WholeWordBefore(c) && c.bOnlyBlanks &&
+                c.numeral.bUpper && c.numeral.ending.empty() &&
+                c.prev.eShape == kShapeTitle &&
                 c.memory.NamedBefore(c.prev, c.numeral.nValue));
 }
 
