@@ -242,19 +242,24 @@ TEST(CliExplain, NamesTheFirstRuleANumeralBreaks) {
   }
 }
 
+constexpr std::string_view kLetters = "IVXLCDM";
+struct CLigature {
+  std::string_view letters;  // upper-case ASCII
+  // Upper case; its lower case is 0x10 further.
+  // cppcheck-suppress unusedStructMember ; read through find_if's iterator
+  char32_t cLigature;
+};
+constexpr CLigature kLigatures[] = {
+    {"III", 0x2162},  {"II", 0x2161},  {"IV", 0x2163},
+    {"VIII", 0x2167}, {"VII", 0x2166}, {"VI", 0x2165},
+    {"IX", 0x2168},   {"XII", 0x216B}, {"XI", 0x216A}};
+
 // A word written in some letters, cases and ligatures: each letter of
 // `ascii`, an upper-case ASCII word, as I, i, U+2160 or U+2170 picked by
 // `random`, or a run of its letters as one ligature (Ⅲ, ⅻ).
 std::string Lettered(std::string_view ascii, std::mt19937& random) {
-  constexpr std::string_view kLetters = "IVXLCDM";
   constexpr std::array<char32_t, 7> kUnicode = {0x2160, 0x2164, 0x2169, 0x216C,
                                                 0x216D, 0x216E, 0x216F};
-  const struct {
-    std::string_view letters;
-    char32_t cLigature;
-  } kLigatures[] = {{"III", 0x2162},  {"II", 0x2161},  {"IV", 0x2163},
-                    {"VIII", 0x2167}, {"VII", 0x2166}, {"VI", 0x2165},
-                    {"IX", 0x2168},   {"XII", 0x216B}, {"XI", 0x216A}};
   std::uniform_int_distribution<int> pick(0, 3);
   std::string word;
   const auto Append = [&word](char32_t c) {
@@ -265,9 +270,11 @@ std::string Lettered(std::string_view ascii, std::mt19937& random) {
   while (!ascii.empty()) {
     const int nSet = pick(random);  // ASCII, lower, Unicode, lower Unicode
     const char32_t cLower = nSet % 2 ? 0x10 : 0;
-    const auto ligature = std::find_if(
-        std::begin(kLigatures), std::end(kLigatures),
-        [&](const auto& l) { return ascii.starts_with(l.letters); });
+    const auto ligature =
+        std::find_if(std::begin(kLigatures), std::end(kLigatures),
+                     [ascii](const CLigature& candidate) {
+                       return ascii.starts_with(candidate.letters);
+                     });
     if (nSet >= 2 && ligature != std::end(kLigatures) && pick(random) < 2) {
       Append(ligature->cLigature + cLower);
       ascii.remove_prefix(ligature->letters.size());
@@ -282,18 +289,22 @@ std::string Lettered(std::string_view ascii, std::mt19937& random) {
   return word;
 }
 
-// The verdict blames the letters, case or bars exactly when the word's
-// letters, written in upper-case ASCII, are the standard numeral for its
-// value; otherwise it names a rule of the order or count of letters.
+// A word whose letters, written in upper-case ASCII, are the standard
+// numeral for its value is standard or blamed on its letters, case or
+// bars; any other is not standard and blamed on a rule of the order or
+// count of its letters.
 // Every word of one to four letters, and a seeded sample of them in other
 // letter sets, cases and ligatures.
 TEST(CliExplain, BlamesTheLettersOnlyWhenTheirOrderIsStandard) {
-  constexpr std::string_view kLetters = "IVXLCDM";
   std::vector<std::string> words = {""};
   for (std::size_t nBegin = 0, nLength = 1; nLength <= 4; ++nLength) {
     const std::size_t nEnd = words.size();
-    for (std::size_t i = nBegin; i < nEnd; ++i)
-      for (const char cLetter : kLetters) words.push_back(words[i] + cLetter);
+    for (std::size_t i = nBegin; i < nEnd; ++i) {
+      const std::string shorter = words[i];
+      std::transform(kLetters.begin(), kLetters.end(),
+                     std::back_inserter(words),
+                     [&shorter](char cLetter) { return shorter + cLetter; });
+    }
     nBegin = nEnd;
   }
   words.erase(words.begin());
