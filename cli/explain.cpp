@@ -527,10 +527,37 @@ class CRuleCheck {
  public:
   explicit CRuleCheck(bool bAdditive) { walk_.bAdditive = bAdditive; }
 
+  // Letters of one value in a row are one run of the rules, whatever the
+  // characters that hold them: the Ⅱ and Ⅰ of ⅩⅡⅠ are the run III.
   void Take(const CRun& run) {
-    // A subtracted run makes a pair with the run to its right; an added
-    // one ends the element of the run to its right, if that was not taken.
+    if (held_.nCount > 0 && held_.nValue == run.nValue &&
+        held_.bSubtracted == run.bSubtracted) {
+      held_.nCount += run.nCount;
+      return;
+    }
+    if (held_.nCount > 0) Judge(held_);
+    held_ = run;
+  }
+  // The first rule broken, once every run is taken; empty for none.
+  std::string_view Broken() {
+    if (held_.nCount > 0) Judge(held_);
+    held_ = {};
+    if (bPending_) Place(ElementOf(walk_.right));
+    bPending_ = false;
+    if (walk_.bPlacesBroken) broken_[kRules.size() - 1] = true;
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+      if (broken_[i]) return kRules[i].text;
+    return {};
+  }
+
+ private:
+  void Judge(const CRun& run) {
+    // A subtracted run makes a pair with one letter of the run to its
+    // right, whose other letters stand right of the pair as an element of
+    // their own (the XX of IXXX); an added run ends the element of the run
+    // to its right, if that was not taken.
     if (run.bSubtracted) {
+      if (bPending_ && walk_.right.nCount > 1) Place(ElementOf(walk_.right));
       Place({Kind::kPair, PlaceOf(run.nValue)});
       bPending_ = false;
     } else {
@@ -541,23 +568,13 @@ class CRuleCheck {
       if (kRules[i].pBroken(run, walk_)) broken_[i] = true;
     walk_.right = run;
   }
-  // The first rule broken, once every run is taken; empty for none.
-  std::string_view Broken() {
-    if (bPending_) Place(ElementOf(walk_.right));
-    bPending_ = false;
-    if (walk_.bPlacesBroken) broken_[kRules.size() - 1] = true;
-    for (std::size_t i = 0; i < kRules.size(); ++i)
-      if (broken_[i]) return kRules[i].text;
-    return {};
-  }
-
- private:
   void Place(const CElement& element) {
     if (!MayPrecede(element, walk_.last)) walk_.bPlacesBroken = true;
     walk_.last = element;
   }
 
   CWalk walk_;
+  CRun held_;  // the run being taken, judged once a run of another value comes
   bool bPending_ = false;  // walk_.right is an added run of no element yet
   std::array<bool, kRules.size()> broken_{};
 };

@@ -5,8 +5,10 @@
 // the standard numeral; a run of one character is one line however long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "cli/convert.h"
 #include "cli/explain.h"
 #include "cli/messages.h"
+#include "cli/texts.h"
 #include "numeral/notation.h"
 #include "support/notations.h"
 
@@ -211,8 +214,14 @@ TEST(CliExplain, NamesTheFirstRuleANumeralBreaks) {
       {"XM", Form::kSubtractive,
        "not standard: I goes before V and X only, X before L and C, C before "
        "D and M"},
+      {"IXX", Form::kSubtractive,
+       "not standard: each place is written once, from the largest down"},
       {"mCm", Form::kSubtractive,
        "not standard: numeral writes its letters, case or bars otherwise"},
+      {"\u2169\u2161\u2160", Form::kSubtractive,
+       "not standard: numeral writes its letters, case or bars otherwise"},
+      {"\u2162\u2160", Form::kSubtractive,
+       "not standard: I, X and C stand at most three times in a row"},
       {"IIII", Form::kAdditive, "additive: written as numeral writes 4"},
       {"IV", Form::kAdditive,
        "not additive: the additive form subtracts no letter"},
@@ -231,6 +240,95 @@ TEST(CliExplain, NamesTheFirstRuleANumeralBreaks) {
     ASSERT_TRUE(cli::Convert(row.szWord, conversion, answer, error)) << error;
     EXPECT_EQ(Lines(Block(row.szWord, conversion, answer))[0], row.szVerdict);
   }
+}
+
+constexpr std::string_view kLetters = "IVXLCDM";
+struct CLigature {
+  std::string_view letters;  // upper-case ASCII
+  // Upper case; its lower case is 0x10 further.
+  // cppcheck-suppress unusedStructMember ; read through find_if's iterator
+  char32_t cLigature;
+};
+constexpr CLigature kLigatures[] = {
+    {"III", 0x2162},  {"II", 0x2161},  {"IV", 0x2163},
+    {"VIII", 0x2167}, {"VII", 0x2166}, {"VI", 0x2165},
+    {"IX", 0x2168},   {"XII", 0x216B}, {"XI", 0x216A}};
+
+// A word written in some letters, cases and ligatures: each letter of
+// `ascii`, an upper-case ASCII word, as I, i, U+2160 or U+2170 picked by
+// `random`, or a run of its letters as one ligature (Ⅲ, ⅻ).
+std::string Lettered(std::string_view ascii, std::mt19937& random) {
+  constexpr std::array<char32_t, 7> kUnicode = {0x2160, 0x2164, 0x2169, 0x216C,
+                                                0x216D, 0x216E, 0x216F};
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::string word;
+  const auto Append = [&word](char32_t c) {
+    word += static_cast<char>(0xE0 | (c >> 12));
+    word += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    word += static_cast<char>(0x80 | (c & 0x3F));
+  };
+  while (!ascii.empty()) {
+    const int nSet = pick(random);  // ASCII, lower, Unicode, lower Unicode
+    const char32_t cLower = nSet % 2 ? 0x10 : 0;
+    const auto ligature =
+        std::find_if(std::begin(kLigatures), std::end(kLigatures),
+                     [ascii](const CLigature& candidate) {
+                       return ascii.starts_with(candidate.letters);
+                     });
+    if (nSet >= 2 && ligature != std::end(kLigatures) && pick(random) < 2) {
+      Append(ligature->cLigature + cLower);
+      ascii.remove_prefix(ligature->letters.size());
+      continue;
+    }
+    if (nSet >= 2)
+      Append(kUnicode[kLetters.find(ascii[0])] + cLower);
+    else
+      word += nSet ? static_cast<char>(ascii[0] - 'A' + 'a') : ascii[0];
+    ascii.remove_prefix(1);
+  }
+  return word;
+}
+
+// A word whose letters, written in upper-case ASCII, are the standard
+// numeral for its value is standard or blamed on its letters, case or
+// bars; any other is not standard and blamed on a rule of the order or
+// count of its letters.
+// Every word of one to four letters, and a seeded sample of them in other
+// letter sets, cases and ligatures.
+TEST(CliExplain, BlamesTheLettersOnlyWhenTheirOrderIsStandard) {
+  std::vector<std::string> words = {""};
+  for (std::size_t nBegin = 0, nLength = 1; nLength <= 4; ++nLength) {
+    const std::size_t nEnd = words.size();
+    for (std::size_t i = nBegin; i < nEnd; ++i) {
+      const std::string shorter = words[i];
+      std::transform(kLetters.begin(), kLetters.end(),
+                     std::back_inserter(words),
+                     [&shorter](char cLetter) { return shorter + cLetter; });
+    }
+    nBegin = nEnd;
+  }
+  words.erase(words.begin());
+  std::mt19937 random(1453);
+  const cli::CConversion conversion;
+  const std::string letters =
+      "not standard: " + std::string(cli::texts::kRuleLetters);
+  for (const std::string& ascii : words)
+    for (int nTry = 0; nTry < 2; ++nTry) {
+      const std::string word = nTry ? Lettered(ascii, random) : ascii;
+      SCOPED_TRACE(word);
+      cli::CAnswer answer;
+      std::string error;
+      ASSERT_TRUE(cli::Convert(word, conversion, answer, error)) << error;
+      const std::string verdict = Lines(Block(word, conversion, answer))[0];
+      if (ascii == numeral::NumeralText(
+                       static_cast<std::int32_t>(answer.nValue), CNotation{})) {
+        EXPECT_TRUE(verdict.starts_with("standard: ") || verdict == letters)
+            << verdict;
+      } else {
+        EXPECT_TRUE(verdict.starts_with("not standard: ")) << verdict;
+        EXPECT_NE(verdict, letters);
+      }
+    }
 }
 
 TEST(CliExplain, ShowsARunOfOneCharacterAsOneLine) {
