@@ -216,10 +216,13 @@ TEST(TextNumeralsCorpus, EveryFileIsMeasuredByPartKindAndSource) {
     const std::vector<std::string> files = PartFiles(part.szPrefix);
     nFiles += files.size();
     std::vector<std::string> later;
-    std::ranges::copy_if(
-        files, std::back_inserter(later), [&](const std::string& name) {
-          return std::ranges::find(*part.pFirst, name) == part.pFirst->end();
-        });
+    // The algorithms of <algorithm>, not std::ranges, which libc++ 14
+    // lacks.
+    std::copy_if(files.begin(), files.end(), std::back_inserter(later),
+                 [&](const std::string& file) {
+                   return std::find(part.pFirst->begin(), part.pFirst->end(),
+                                    file) == part.pFirst->end();
+                 });
     const CMeasure counts = Measure(files);
     const std::string name = part.szName;
     Print(name + ", whole part, by kind", counts.byKind);
