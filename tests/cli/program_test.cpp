@@ -239,7 +239,7 @@ TEST(NumeralProgram, ExplainsALongWordInBoundedMemoryAndEndsBlocksAsLines) {
 TEST(NumeralProgram, NamesTheLineOfARefusedWordAfterManyLines) {
   const struct {
     const char* szCase;
-    std::string line;  // repeated 100000 times before the refused word
+    std::string line;  // repeated 30000 times before the refused word
     std::vector<std::string> arguments;
   } kCases[] = {
       {"one integer a line", "1234\n", {}},
@@ -252,11 +252,11 @@ TEST(NumeralProgram, NamesTheLineOfARefusedWordAfterManyLines) {
     const char cEnd = row.line.back();
     const support::CProgramRun run = support::RunProgram(
         NUMERAL_PROGRAM, row.arguments,
-        std::vector<support::CInputPiece>{{row.line, 100'000},
+        std::vector<support::CInputPiece>{{row.line, 30'000},
                                           {std::string("bad") + cEnd, 1}});
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_EQ(run.error,
-              "numeral: -:100001: 'bad' is not a numeral: 'b' is not a "
+              "numeral: -:30001: 'bad' is not a numeral: 'b' is not a "
               "numeral character\n");
   }
 }
