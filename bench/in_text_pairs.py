@@ -70,10 +70,13 @@ def corpus_text(size):
 def run(command, input_path, output_path=os.devnull):
     """Runs `command` to its end; its CPU time in seconds. posix_spawn, not
     fork, so that the run does not pay for copying this process."""
-    pid = os.posix_spawn(command[0], command, os.environ, file_actions=[
-        (os.POSIX_SPAWN_OPEN, 0, input_path, os.O_RDONLY, 0),
-        (os.POSIX_SPAWN_OPEN, 1, output_path,
-         os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)])
+    try:
+        pid = os.posix_spawn(command[0], command, os.environ, file_actions=[
+            (os.POSIX_SPAWN_OPEN, 0, input_path, os.O_RDONLY, 0),
+            (os.POSIX_SPAWN_OPEN, 1, output_path,
+             os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)])
+    except OSError as error:
+        sys.exit(f"in_text_pairs.py: {command[0]}: {error.strerror}")
     _, status, usage = os.wait4(pid, 0)
     if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
         sys.exit(f"in_text_pairs.py: {' '.join(command)}: did not end cleanly")
