@@ -24,6 +24,11 @@ constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The bytes that the detector notes for the line when it passes them: the
+// line's end, the code characters that mark a line as code, and the
+// brackets of a call or of an enumerator "(h)".
+inline constexpr std::string_view kNoteBytes = "\n={}$\\`()";
+
 // The blanks within a line: the ASCII spaces and the no-break space.
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr bool IsBlank(char32_t c) {

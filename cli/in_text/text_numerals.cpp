@@ -114,8 +114,13 @@ bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
 
 CTextNumerals::CTextNumerals(TextDirection eDirection,
                              const numeral::CNotation& notation,
-                             const CTextChoices& choices)
-    : eDirection_(eDirection), notation_(notation), choices_(choices) {}
+                             const CTextChoices& choices,
+                             in_text::ScanPath ePath)
+    : eDirection_(eDirection),
+      notation_(notation),
+      choices_(choices),
+      ePath_(ePath),
+      scan_(eDirection == TextDirection::kToNumber, ePath) {}
 
 std::string CTextNumerals::ConvertText(std::string_view text,
                                        TextDirection eDirection,
@@ -145,7 +150,7 @@ void CTextNumerals::Finish(CTextSink& sink) {
 }
 
 void CTextNumerals::Reset() {
-  *this = CTextNumerals(eDirection_, notation_, choices_);
+  *this = CTextNumerals(eDirection_, notation_, choices_, ePath_);
 }
 
 void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
@@ -210,6 +215,7 @@ bool CTextNumerals::WordBefore(std::size_t nPos) const {
 }
 
 void CTextNumerals::CatchUp(std::size_t nPos) {
+  NoteUpTo(nPos);
   const std::string_view text(buf_);
   // The gap that ends at `nEnd`: its start and what it holds.
   const auto gapBefore = [this, text](std::size_t nEnd, std::size_t& nStart) {
@@ -253,6 +259,27 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
     memory_.bLineHasWord = !gap.bNewline;
   }
   nCheck_ = nPos;
+}
+
+void CTextNumerals::NoteUpTo(std::size_t nPos) {
+  const auto* pByte = reinterpret_cast<const unsigned char*>(buf_.data());
+  while (nNoted_ < nPos) {
+    // The notes of 64 bytes at a time, kept while the detector comes back
+    // for the next of them (bench/README.md, "In-text masks").
+    if (nNoted_ >= nNoteEnd_) {
+      nNoteBase_ = nNoted_ & ~std::size_t{63};
+      nNoteEnd_ = std::min(nNoteBase_ + 64, buf_.size());
+      nNotes_ = scan_.NoteMask(pByte + nNoteBase_, nNoteEnd_ - nNoteBase_);
+    }
+    const std::size_t nTo = std::min(nPos, nNoteEnd_);
+    const std::uint64_t nFrom = std::uint64_t{1} << (nNoted_ - nNoteBase_);
+    const std::uint64_t nBelow =
+        nTo - nNoteBase_ == 64 ? ~std::uint64_t{0}
+                               : (std::uint64_t{1} << (nTo - nNoteBase_)) - 1;
+    for (std::uint64_t n = nNotes_ & nBelow & ~(nFrom - 1); n != 0; n &= n - 1)
+      NoteGapStop(nNoteBase_ + static_cast<std::size_t>(std::countr_zero(n)));
+    nNoted_ = nTo;
+  }
 }
 
 void CTextNumerals::NoteGapStop(std::size_t nPos) {
@@ -300,6 +327,7 @@ bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
     return false;
   }
   if (!bOpen && !bCandidate) return true;
+  NoteUpTo(nStart);
   // A candidate waits for its look-ahead: kLookAhead bytes, or the line's
   // end, or the text's; and for its line's capitals to be judged.
   if (bOpen ||
@@ -321,7 +349,11 @@ void CTextNumerals::Process(CTextSink& sink) {
   // The NUL after the last byte stops the scan's runs.
   const auto* pByte = reinterpret_cast<const unsigned char*>(buf_.c_str());
   const bool bToNumber = eDirection_ == TextDirection::kToNumber;
-  in_text::CScan scan(bToNumber);
+  in_text::CScan& scan = scan_;
+  scan.EnterGap();
+  // The bytes may have moved, and more have come.
+  scan.Forget();
+  nNoteEnd_ = 0;
   std::size_t i = nScan_;
   for (;;) {
     if (bInLongWord_) {
@@ -334,7 +366,7 @@ void CTextNumerals::Process(CTextSink& sink) {
     }
     const in_text::ScanStop eStop = scan.Next(pByte, i, text.size());
     if (eStop == in_text::ScanStop::kNote) {
-      NoteGapStop(i);
+      NoteUpTo(i + 1);
       ++i;
       scan.EnterGap();
       continue;
@@ -377,6 +409,7 @@ void CTextNumerals::Process(CTextSink& sink) {
     if (!bGoOn || i == text.size()) break;
   }
   nScan_ = i;
+  NoteUpTo(nScan_);
   if (!bInLongWord_) CatchUp(nScan_);
   EmitUpTo(nScan_, sink);
   // Keep only what is not yet decided, and a line's start while its
@@ -386,6 +419,7 @@ void CTextNumerals::Process(CTextSink& sink) {
       bCapsKnown_ ? nScan_ : std::min(nScan_, nLineStart_);
   buf_.erase(0, nKeep);
   nScan_ -= nKeep;
+  nNoted_ -= nKeep;
   nEmit_ -= nKeep;
   nCheck_ -= nKeep;
   nLineStart_ -= std::min(nLineStart_, nKeep);
