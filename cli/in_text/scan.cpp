@@ -299,8 +299,8 @@ CScan::Skip SkipOf(bool bToNumber) {
   return bToNumber ? &SkipByMasks<TBytes, true> : &SkipByMasks<TBytes, false>;
 }
 
-// The bytes of kNoteBytes among the `nSize` bytes at `pBlock`, up to 64.
-template <class TBytes>
+// The bytes of `notes` among the `nSize` bytes at `pBlock`, up to 64.
+template <class TBytes, const std::string_view& notes>
 std::uint64_t NoteMaskOf(const unsigned char* pBlock, std::size_t nSize) {
   std::array<unsigned char, 64> last{};
   if (nSize < 64) {
@@ -312,7 +312,7 @@ std::uint64_t NoteMaskOf(const unsigned char* pBlock, std::size_t nSize) {
   for (std::size_t k = 0; k < 4; ++k)
     nNotes |= std::uint64_t{TBytes::AnyEqualMask(
                   TBytes::Load(reinterpret_cast<const char*>(pBlock + 16 * k)),
-                  kNoteBytes)}
+                  notes)}
               << (16 * k);
   return nNotes;
 }
@@ -325,9 +325,12 @@ CScan::CScan(bool bToNumber, ScanPath ePath)
              : ePath == ScanPath::kPortableMasks
                  ? SkipOf<bytes::CPortable>(bToNumber)
                  : &SkipNothing),
-      pNoteMask_(ePath == ScanPath::kPortableMasks
-                     ? &NoteMaskOf<bytes::CPortable>
-                     : &NoteMaskOf<bytes::CNative>) {}
+      pLineNotes_(ePath == ScanPath::kPortableMasks
+                      ? &NoteMaskOf<bytes::CPortable, kLineNotes>
+                      : &NoteMaskOf<bytes::CNative, kLineNotes>),
+      pCodeNotes_(ePath == ScanPath::kPortableMasks
+                      ? &NoteMaskOf<bytes::CPortable, kCodeNotes>
+                      : &NoteMaskOf<bytes::CNative, kCodeNotes>) {}
 
 ScanStop CScan::Next(const unsigned char* pByte, std::size_t& i,
                      std::size_t nSize) {
@@ -339,7 +342,8 @@ ScanStop CScan::Next(const unsigned char* pByte, std::size_t& i,
     // once a word has ended in a gap without an event.
     std::size_t nRow = Row(eState_);
     std::size_t nStep = 0;
-    while ((nStep = steps[nRow + pByte[i]]) < Row(kStates)) {
+    // Past the bytes at hand, the table reads a NUL.
+    while ((nStep = steps[nRow + (i < nSize ? pByte[i] : 0)]) < Row(kStates)) {
       nRow = nStep;
       ++i;
       if (nStep == Row(kStateGap)) break;

@@ -65,14 +65,20 @@ class CScan {
   CScan(bool bToNumber, ScanPath ePath);
 
   // From `i`, the next stop, with `i` at the byte it is at. `pByte` holds
-  // `nSize` bytes and a NUL after them.
+  // `nSize` bytes, and the scan takes a NUL after them.
   ScanStop Next(const unsigned char* pByte, std::size_t& i, std::size_t nSize);
 
-  // The bytes of kNoteBytes (characters.h) among the `nSize` bytes at
-  // `pBlock`, up to 64, bit i for byte i.
-  [[nodiscard]] std::uint64_t NoteMask(const unsigned char* pBlock,
-                                       std::size_t nSize) const {
-    return pNoteMask_(pBlock, nSize);
+  // The bytes of kLineNotes, or of kCodeNotes (characters.h), among the
+  // `nSize` bytes at `pBlock`, up to 64, bit i for byte i.
+  using NoteMask = std::uint64_t (*)(const unsigned char* pBlock,
+                                     std::size_t nSize);
+  [[nodiscard]] std::uint64_t LineNotes(const unsigned char* pBlock,
+                                        std::size_t nSize) const {
+    return pLineNotes_(pBlock, nSize);
+  }
+  [[nodiscard]] std::uint64_t CodeNotes(const unsigned char* pBlock,
+                                        std::size_t nSize) const {
+    return pCodeNotes_(pBlock, nSize);
   }
 
   // The bytes at hand have changed: what the scan kept of them goes.
@@ -90,9 +96,10 @@ class CScan {
  private:
   bool bToNumber_;
   // From `i`, in a gap, the first place where the table has something to
-  // do (`i` itself for kTable); and NoteMask's twin.
+  // do (`i` itself for kTable); and the notes' twins.
   Skip pSkip_;
-  std::uint64_t (*pNoteMask_)(const unsigned char* pBlock, std::size_t nSize);
+  NoteMask pLineNotes_;
+  NoteMask pCodeNotes_;
   std::uint8_t eState_ = 0;
   CMaskWindow window_;
 };

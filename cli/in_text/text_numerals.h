@@ -173,7 +173,10 @@ class CTextNumerals {
   in_text::Kind eLastKind_ = in_text::Kind::kGuard;
   in_text::Saying eLastSaying_ = in_text::Saying::kCardinal;
   numeral::WordCase eLastCase_ = numeral::WordCase::kLower;
-  std::string buf_;         // the bytes not yet written, from nEmit_ on
+  // The bytes at hand, from nEmit_ on not yet written: buf_, or during
+  // Process() the caller's bytes when none were waiting.
+  std::string_view text_;
+  std::string buf_;         // the bytes kept between pieces
   std::size_t nEmit_ = 0;   // the first byte of buf_ not yet written
   std::size_t nScan_ = 0;   // the first byte of buf_ not yet scanned
   std::size_t nNoted_ = 0;  // the first byte of buf_ not yet noted
