@@ -77,14 +77,14 @@ CContext IntegerContext(std::string_view word, std::int32_t nInteger,
   return context;
 }
 
-char LineLabel(std::string_view line) {
+char ReadLineLabel(std::string_view line) {
   std::size_t i = 0;
   while (const std::size_t n = BlankAt(line, i)) i += n;
   if (i + 2 > line.size() || !(IsAsciiUpper(line[i]) || IsAsciiLower(line[i])))
     return '\0';
   const char cMark = line[i + 1];
   const bool bLabel =
-      (cMark == '.' || cMark == ')' || cMark == ':') &&
+      IsLabelMark(cMark) &&
       (i + 2 == line.size() || line[i + 2] == '\n' || BlankAt(line, i + 2) > 0);
   return bLabel ? ToLower(line[i]) : '\0';
 }

@@ -271,9 +271,27 @@ struct CContext {
                                       const CMemory& memory, CLineState line,
                                       const CAhead& ahead);
 
+// The marks after a label's letter: "H.", "H)", "H:".
+constexpr bool IsLabelMark(char c) { return c == '.' || c == ')' || c == ':'; }
+
+// LineLabel() read in full, for a line that its first two bytes leave open.
+[[nodiscard]] char ReadLineLabel(std::string_view line);
+
 // The letter of a label "H. ", "H) " or "H: " that starts `line`, after
-// blanks, or alone on it ("H."), or 0.
-[[nodiscard]] char LineLabel(std::string_view line);
+// blanks, or alone on it ("H."), or 0. Inline, since the detector asks it
+// of every line: most lines tell after their ASCII blanks, from two bytes,
+// that they have none: a byte that is neither a letter nor beyond ASCII,
+// or a letter and no mark (bench/README.md, "In-text masks").
+[[nodiscard]] inline char LineLabel(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && ByteClass(line[i]) == kByteBlank) ++i;
+  if (i < line.size() && ByteClass(line[i]) != kByteHigh) {
+    const char c = line[i];
+    if (!IsAsciiUpper(c) && !IsAsciiLower(c)) return '\0';
+    if (i + 1 < line.size() && !IsLabelMark(line[i + 1])) return '\0';
+  }
+  return ReadLineLabel(line);
+}
 
 }  // namespace cli::in_text
 

@@ -299,24 +299,6 @@ CScan::Skip SkipOf(bool bToNumber) {
   return bToNumber ? &SkipByMasks<TBytes, true> : &SkipByMasks<TBytes, false>;
 }
 
-// The bytes of `notes` among the `nSize` bytes at `pBlock`, up to 64.
-template <class TBytes, const std::string_view& notes>
-std::uint64_t NoteMaskOf(const unsigned char* pBlock, std::size_t nSize) {
-  std::array<unsigned char, 64> last{};
-  if (nSize < 64) {
-    // NULs after them, which are no notes.
-    std::copy(pBlock, pBlock + nSize, last.begin());
-    pBlock = last.data();
-  }
-  std::uint64_t nNotes = 0;
-  for (std::size_t k = 0; k < 4; ++k)
-    nNotes |= std::uint64_t{TBytes::AnyEqualMask(
-                  TBytes::Load(reinterpret_cast<const char*>(pBlock + 16 * k)),
-                  notes)}
-              << (16 * k);
-  return nNotes;
-}
-
 }  // namespace
 
 CScan::CScan(bool bToNumber, ScanPath ePath)
@@ -325,12 +307,7 @@ CScan::CScan(bool bToNumber, ScanPath ePath)
              : ePath == ScanPath::kPortableMasks
                  ? SkipOf<bytes::CPortable>(bToNumber)
                  : &SkipNothing),
-      pLineNotes_(ePath == ScanPath::kPortableMasks
-                      ? &NoteMaskOf<bytes::CPortable, kLineNotes>
-                      : &NoteMaskOf<bytes::CNative, kLineNotes>),
-      pCodeNotes_(ePath == ScanPath::kPortableMasks
-                      ? &NoteMaskOf<bytes::CPortable, kCodeNotes>
-                      : &NoteMaskOf<bytes::CNative, kCodeNotes>) {}
+      bPortable_(ePath == ScanPath::kPortableMasks) {}
 
 ScanStop CScan::Next(const unsigned char* pByte, std::size_t& i,
                      std::size_t nSize) {

@@ -23,9 +23,14 @@
 #ifndef CLI_IN_TEXT_SCAN_H
 #define CLI_IN_TEXT_SCAN_H
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "cli/bytes/byte_masks.h"
 
 namespace cli::in_text {
 
@@ -55,6 +60,25 @@ struct CMaskWindow {
   CBlockMasks masks;
 };
 
+// ForEachNote() by the twin TBytes of cli/bytes/byte_masks.h.
+template <class TBytes, class Fn>
+void ForEachNoteOf(std::string_view notes, std::string_view text, std::size_t i,
+                   std::size_t nEnd, Fn& fn) {
+  while (i < nEnd) {
+    std::array<char, 16> last{};  // NULs after the text, which are no notes
+    const char* pBlock = text.data() + i;
+    if (text.size() - i < 16) {
+      std::copy(pBlock, text.data() + text.size(), last.begin());
+      pBlock = last.data();
+    }
+    std::uint32_t nNotes = TBytes::AnyEqualMask(TBytes::Load(pBlock), notes);
+    if (nEnd - i < 16) nNotes &= (std::uint32_t{1} << (nEnd - i)) - 1;
+    for (; nNotes != 0; nNotes &= nNotes - 1)
+      if (!fn(i + static_cast<std::size_t>(std::countr_zero(nNotes)))) return;
+    i += 16;
+  }
+}
+
 class CScan {
  public:
   // From `i`, in a gap, the first place where the table has something to
@@ -68,17 +92,16 @@ class CScan {
   // `nSize` bytes, and the scan takes a NUL after them.
   ScanStop Next(const unsigned char* pByte, std::size_t& i, std::size_t nSize);
 
-  // The bytes of kLineNotes, or of kCodeNotes (characters.h), among the
-  // `nSize` bytes at `pBlock`, up to 64, bit i for byte i.
-  using NoteMask = std::uint64_t (*)(const unsigned char* pBlock,
-                                     std::size_t nSize);
-  [[nodiscard]] std::uint64_t LineNotes(const unsigned char* pBlock,
-                                        std::size_t nSize) const {
-    return pLineNotes_(pBlock, nSize);
-  }
-  [[nodiscard]] std::uint64_t CodeNotes(const unsigned char* pBlock,
-                                        std::size_t nSize) const {
-    return pCodeNotes_(pBlock, nSize);
+  // Calls `fn` with the place of each byte of `notes` (kLineNotes or
+  // kCodeNotes, characters.h) in `text` from `i` to `nEnd`, in order, while
+  // it returns true: sixteen bytes at a time, the masks' twin of the path.
+  template <class Fn>
+  void ForEachNote(std::string_view notes, std::string_view text, std::size_t i,
+                   std::size_t nEnd, Fn&& fn) const {
+    if (bPortable_)
+      ForEachNoteOf<bytes::CPortable>(notes, text, i, nEnd, fn);
+    else
+      ForEachNoteOf<bytes::CNative>(notes, text, i, nEnd, fn);
   }
 
   // The bytes at hand have changed: what the scan kept of them goes.
@@ -96,10 +119,9 @@ class CScan {
  private:
   bool bToNumber_;
   // From `i`, in a gap, the first place where the table has something to
-  // do (`i` itself for kTable); and the notes' twins.
+  // do (`i` itself for kTable).
   Skip pSkip_;
-  NoteMask pLineNotes_;
-  NoteMask pCodeNotes_;
+  bool bPortable_;  // the notes by the portable twin
   std::uint8_t eState_ = 0;
   CMaskWindow window_;
 };

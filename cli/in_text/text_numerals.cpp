@@ -276,40 +276,25 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
 
 void CTextNumerals::NoteUpTo(std::size_t nPos) {
   if (nNoted_ >= nPos) return;
-  const auto* pByte = reinterpret_cast<const unsigned char*>(text_.data());
-  // The line's ends and closing brackets, in order, 64 bytes' worth at a
-  // time, kept while the detector comes back for the next of them
-  // (bench/README.md, "In-text masks").
+  // The line's ends and closing brackets, in order (bench/README.md,
+  // "In-text masks").
   std::size_t nLine = nNoted_;  // where the line being read starts
-  while (nNoted_ < nPos) {
-    if (nNoted_ >= nNoteEnd_) {
-      nNoteBase_ = nNoted_ & ~std::size_t{63};
-      nNoteEnd_ = std::min(nNoteBase_ + 64, text_.size());
-      nNotes_ = scan_.LineNotes(pByte + nNoteBase_, nNoteEnd_ - nNoteBase_);
-    }
-    const std::size_t nTo = std::min(nPos, nNoteEnd_);
-    const std::uint64_t nFrom = std::uint64_t{1} << (nNoted_ - nNoteBase_);
-    const std::uint64_t nBelow =
-        nTo - nNoteBase_ == 64 ? ~std::uint64_t{0}
-                               : (std::uint64_t{1} << (nTo - nNoteBase_)) - 1;
-    for (std::uint64_t n = nNotes_ & nBelow & ~(nFrom - 1); n != 0;
-         n &= n - 1) {
-      const std::size_t i =
-          nNoteBase_ + static_cast<std::size_t>(std::countr_zero(n));
-      NoteGapStop(i);
-      if (text_[i] == '\n') nLine = i + 1;
-    }
-    nNoted_ = nTo;
-  }
+  scan_.ForEachNote(in_text::kLineNotes, text_, nNoted_, nPos,
+                    [this, &nLine](std::size_t i) {
+                      NoteGapStop(i);
+                      if (text_[i] == '\n') nLine = i + 1;
+                      return true;
+                    });
+  nNoted_ = nPos;
   // The code characters and opening brackets tell only whether the line is
   // code, and a line's end forgets it: only those of the line being read
   // count, up to the first that makes it code.
-  for (std::size_t i = nLine; !bCodeLine_ && i < nPos; i += 64) {
-    const std::size_t nSize = std::min<std::size_t>(64, nPos - i);
-    for (std::uint64_t n = scan_.CodeNotes(pByte + i, nSize);
-         n != 0 && !bCodeLine_; n &= n - 1)
-      NoteGapStop(i + static_cast<std::size_t>(std::countr_zero(n)));
-  }
+  if (!bCodeLine_)
+    scan_.ForEachNote(in_text::kCodeNotes, text_, nLine, nPos,
+                      [this](std::size_t i) {
+                        NoteGapStop(i);
+                        return !bCodeLine_;
+                      });
 }
 
 void CTextNumerals::NoteGapStop(std::size_t nPos) {
@@ -381,7 +366,6 @@ void CTextNumerals::Process(CTextSink& sink) {
   scan.EnterGap();
   // The bytes may have moved, and more have come.
   scan.Forget();
-  nNoteEnd_ = 0;
   std::size_t i = nScan_;
   for (;;) {
     if (bInLongWord_) {

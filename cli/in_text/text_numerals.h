@@ -179,12 +179,7 @@ class CTextNumerals {
   std::string buf_;         // the bytes kept between pieces
   std::size_t nEmit_ = 0;   // the first byte of buf_ not yet written
   std::size_t nScan_ = 0;   // the first byte of buf_ not yet scanned
-  std::size_t nNoted_ = 0;  // the first byte of buf_ not yet noted
-  // The notes of buf_ from nNoteBase_ to nNoteEnd_, bit i for byte
-  // nNoteBase_ + i; none once nNoted_ reaches nNoteEnd_.
-  std::size_t nNoteBase_ = 0;
-  std::size_t nNoteEnd_ = 0;
-  std::uint64_t nNotes_ = 0;
+  std::size_t nNoted_ = 0;  // the first byte of text_ not yet noted
   // Where the summary below holds: a character's start at or before
   // nScan_, never inside a word but a long one's (bInLongWord_).
   std::size_t nCheck_ = 0;
