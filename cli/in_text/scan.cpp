@@ -19,7 +19,6 @@ enum : std::uint8_t {
   kFastDigitStart = 1u << 3,    // 1 to 9, which may start an integer
   kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
   kFastHigh = 1u << 5,          // beyond ASCII
-  kFastEndingStart = 1u << 6,   // a word byte that may start an ending
 };
 constexpr std::array<std::uint8_t, 256> kFast = [] {
   std::array<std::uint8_t, 256> table{};
@@ -33,9 +32,6 @@ constexpr std::array<std::uint8_t, 256> kFast = [] {
     if (kNumeralLetter[static_cast<std::size_t>(c)] == kLetterLower)
       n |= kFastLowerNumeral;
     if (c >= '1' && c <= '9') n |= kFastDigitStart;
-    const char cLower = ToLower(static_cast<char>(c));
-    if (eClass == kByteWord && StartsEnding(std::string_view(&cLower, 1)))
-      n |= kFastEndingStart;
     for (const char cNote : kNoteBytes)
       if (c == static_cast<unsigned char>(cNote)) n |= kFastNote;
     table[static_cast<std::size_t>(c)] = n;
@@ -172,6 +168,24 @@ constexpr CSteps MakeSteps(bool bToNumber) {
 constexpr CSteps kToNumberSteps = MakeSteps(true);
 constexpr CSteps kToRomanSteps = MakeSteps(false);
 
+// The letters that start an ordinal ending, each once (t s n r d).
+constexpr std::array<char, 8> kEndingFirsts = [] {
+  std::array<char, 8> firsts{};
+  std::size_t n = 0;
+  for (const std::string_view ending : kOrdinalEndings) {
+    bool bSeen = false;
+    for (std::size_t i = 0; i < n; ++i) bSeen |= firsts[i] == ending[0];
+    if (!bSeen) firsts[n++] = ending[0];
+  }
+  return firsts;
+}();
+constexpr std::string_view EndingFirsts() {
+  return {kEndingFirsts.data(),
+          static_cast<std::size_t>(
+              std::find(kEndingFirsts.begin(), kEndingFirsts.end(), '\0') -
+              kEndingFirsts.begin())};
+}
+
 template <class TBytes, bool bToNumber>
 CBlockMasks ClassifyBlock(const unsigned char* pBlock) {
   CBlockMasks masks;
@@ -194,6 +208,7 @@ CBlockMasks ClassifyBlock(const unsigned char* pBlock) {
           nNumeral & TBytes::template BitMask<5>(block);
       masks.nRun |= at(nNumeral & ~nLower);
       masks.nLowerRun |= at(nLower);
+      masks.nEndingStart |= at(TBytes::AnyEqualMask(folded, EndingFirsts()));
     } else {
       masks.nRun |= at(nDigit);
       masks.nRunStart |= at(nDigit & ~TBytes::EqualMask(block, '0'));
@@ -260,15 +275,9 @@ std::size_t SkipByMasks(const unsigned char* pByte, std::size_t i,
     if constexpr (bToNumber) {
       nEvents |= AfterRuns(nStarts & masks.nLowerRun, masks.nLowerRun, bCarry) &
                  ~masks.nWord;
-      // An upper-case run that goes on in a word byte is a candidate when
-      // the byte may start an ordinal ending (XIVth), which few words' do:
-      // those bytes are read one by one.
-      for (std::uint64_t nOn = nAfterRun & masks.nWord; nOn != 0;
-           nOn &= nOn - 1)
-        if ((kFast[pByte[nBase +
-                         static_cast<std::size_t>(std::countr_zero(nOn))]] &
-             kFastEndingStart) != 0)
-          nEvents |= nOn & (~nOn + 1);
+      // An upper-case run that goes on in a letter that may start an
+      // ordinal ending: XIVth.
+      nEvents |= nAfterRun & masks.nEndingStart;
     }
     if (nEvents != 0 || bCarry) {
       // A run that carried is the window's last: every event comes first.
@@ -276,6 +285,14 @@ std::size_t SkipByMasks(const unsigned char* pByte, std::size_t i,
           nEvents != 0 ? static_cast<std::size_t>(std::countr_zero(nEvents))
                        : 64;
       nStop = std::min(nBase + nAt, nSize);
+      // Back to the start of the word run that ends there, by the last gap
+      // byte before it in the window, when there is one.
+      const std::size_t nIn = nStop - nBase;
+      const std::uint64_t nGaps =
+          ~nWord &
+          (nIn == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nIn) - 1);
+      if (nGaps != 0)
+        return nBase + static_cast<std::size_t>(64 - std::countl_zero(nGaps));
       break;
     }
     nPrevWord = nWord >> 63;

@@ -53,6 +53,7 @@ struct CBlockMasks {
   std::uint64_t nRun = 0;
   std::uint64_t nRunStart = 0;
   std::uint64_t nLowerRun = 0;
+  std::uint64_t nEndingStart = 0;  // kToNumber: letters that start an ending
 };
 // The masks of the window of 64 bytes from nBase, a multiple of 64.
 struct CMaskWindow {
