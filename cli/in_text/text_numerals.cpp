@@ -197,29 +197,32 @@ bool CTextNumerals::DecideCaps() {
 }
 
 std::size_t CTextNumerals::RunStart(std::size_t nPos, bool bWord) const {
-  const std::string_view text(text_);
+  // ASCII bytes in line; a run of bytes beyond ASCII apart, so that the
+  // reading of their characters does not weigh on the walk back over
+  // ASCII words (bench/README.md, "In-text masks").
   while (nPos > nCheck_) {
-    const char cLast = text[nPos - 1];
-    if (ByteClass(cLast) != kByteHigh) {
-      if ((ByteClass(cLast) == kByteWord) != bWord) return nPos;
-      --nPos;
-      continue;
-    }
-    // Bytes beyond ASCII: their characters are known only when read from
-    // the start of the run, which an ASCII byte or the checkpoint begins.
-    std::size_t nRun = nPos - 1;
-    while (nRun > nCheck_ && ByteClass(text[nRun - 1]) == kByteHigh) --nRun;
-    std::size_t nStart = nRun;
-    for (std::size_t i = nRun; i < nPos;) {
-      CChar c = CharAt(text, i);
-      if (c.nSize == 0) c = {0, 1, true};  // the text's cut last bytes
-      i += c.nSize;
-      if (c.bWord != bWord) nStart = i;
-    }
-    if (nStart > nRun) return nStart;
-    nPos = nRun;
+    const std::uint8_t eClass = ByteClass(text_[nPos - 1]);
+    if (eClass == kByteHigh) return HighRunStart(nPos, bWord);
+    if ((eClass == kByteWord) != bWord) return nPos;
+    --nPos;
   }
   return nPos;
+}
+
+std::size_t CTextNumerals::HighRunStart(std::size_t nPos, bool bWord) const {
+  const std::string_view text(text_);
+  // Bytes beyond ASCII: their characters are known only when read from
+  // the start of the run, which an ASCII byte or the checkpoint begins.
+  std::size_t nRun = nPos - 1;
+  while (nRun > nCheck_ && ByteClass(text[nRun - 1]) == kByteHigh) --nRun;
+  std::size_t nStart = nRun;
+  for (std::size_t i = nRun; i < nPos;) {
+    CChar c = CharAt(text, i);
+    if (c.nSize == 0) c = {0, 1, true};  // the text's cut last bytes
+    i += c.nSize;
+    if (c.bWord != bWord) nStart = i;
+  }
+  return nStart > nRun ? nStart : RunStart(nRun, bWord);
 }
 
 bool CTextNumerals::WordBefore(std::size_t nPos) const {

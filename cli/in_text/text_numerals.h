@@ -129,6 +129,10 @@ class CTextNumerals {
   // The start of the run of word (or of gap) characters that ends at
   // `nPos`, not before the checkpoint.
   [[nodiscard]] std::size_t RunStart(std::size_t nPos, bool bWord) const;
+  // RunStart() from `nPos`, after a byte beyond ASCII. Never inlined: its
+  // reading of characters would weigh on RunStart's every call.
+  [[nodiscard, gnu::noinline]] std::size_t HighRunStart(std::size_t nPos,
+                                                        bool bWord) const;
   // Whether the character before `nPos`, at or after the checkpoint, is
   // one of a word.
   [[nodiscard]] bool WordBefore(std::size_t nPos) const;
