@@ -259,8 +259,9 @@ std::string Numeral(std::mt19937& random) {
 std::string Mixture(const std::vector<std::string>& words, std::size_t nSize,
                     std::mt19937& random) {
   static constexpr const char* kPunctuation[] = {
-      ".", ",", ";",  ":", "!", "?",  "(", ")", "{", "}", "[", "]",
-      "=", "$", "\\", "`", "'", "\"", "-", "/", "#", "&", "*", "H."};
+      ".", ",", ";", ":",  "!",   "?",   "(",    ")",    "{",     "}",
+      "[", "]", "=", "$",  "\\",  "`",   "'",    "\"",   "-",     "/",
+      "#", "&", "*", "H.", "(a)", "(h)", "(iv)", "f(x)", "x = 1;"};
   static constexpr const char* kBeyondAscii[] = {
       "\xC2\xA0",      // no-break space
       "\xE2\x80\xAF",  // narrow no-break space
