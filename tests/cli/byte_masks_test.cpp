@@ -39,68 +39,67 @@ struct CMaskCase {
   std::function<bool(unsigned char)> byte;
 };
 
-template <class TBytes, std::size_t... nBits>
-void AddBitMasks(std::vector<CMaskCase<TBytes>>& cases,
-                 std::index_sequence<nBits...> /*bits*/) {
-  (cases.push_back({"BitMask<" + std::to_string(nBits) + ">",
-                    [](const CBytes& bytes) {
-                      return TBytes::template BitMask<nBits>(
-                          TBytes::Load(bytes.data()));
-                    },
-                    [](unsigned char b) { return ((b >> nBits) & 1) != 0; }}),
-   ...);
-}
-
 // The masks asked of a block that holds `cByte`: the classes at that byte
 // value and beside it, where a wrong carry or comparison shows first, and
 // the classes the scans use.
 template <class TBytes>
 std::vector<CMaskCase<TBytes>> MaskCases(unsigned char cByte) {
   std::vector<CMaskCase<TBytes>> cases;
+  const auto add = [&cases](std::string name, auto twin, auto byte) {
+    cases.push_back({std::move(name),
+                     [twin](const CBytes& bytes) {
+                       return twin(TBytes::Load(bytes.data()));
+                     },
+                     byte});
+  };
   for (const auto c :
        {cByte, static_cast<unsigned char>(cByte ^ 0x80),
         static_cast<unsigned char>(cByte - 1), static_cast<unsigned char>(0),
         static_cast<unsigned char>('\n')})
-    cases.push_back({"EqualMask " + std::to_string(c),
-                     [c](const CBytes& bytes) {
-                       return TBytes::EqualMask(TBytes::Load(bytes.data()),
-                                                static_cast<char>(c));
-                     },
-                     [c](unsigned char b) { return b == c; }});
+    add(
+        "EqualMask " + std::to_string(c),
+        [c](const auto& block) {
+          return TBytes::EqualMask(block, static_cast<char>(c));
+        },
+        [c](unsigned char b) { return b == c; });
   for (const std::string& set :
        {std::string(), std::string(1, static_cast<char>(cByte)),
         std::string{static_cast<char>(cByte), static_cast<char>(cByte ^ 0x80),
                     static_cast<char>(cByte + 1)},
         std::string("\n={}$\\`()"), std::string("\0\x7F\x80\xFF", 4)})
-    cases.push_back(
-        {"AnyEqualMask of " + std::to_string(set.size()),
-         [set](const CBytes& bytes) {
-           return TBytes::AnyEqualMask(TBytes::Load(bytes.data()), set);
-         },
-         [set](unsigned char b) {
-           return set.find(static_cast<char>(b)) != std::string::npos;
-         }});
+    add(
+        "AnyEqualMask of " + std::to_string(set.size()),
+        [set](const auto& block) { return TBytes::AnyEqualMask(block, set); },
+        [set](unsigned char b) {
+          return set.find(static_cast<char>(b)) != std::string::npos;
+        });
   std::vector<std::pair<unsigned char, unsigned char>> ranges = {
       {'0', '9'}, {'a', 'z'}, {'A', 'Z'}, {0, 0x7F}, {1, 0x7E}};
   if (cByte < 0x80)
     ranges.insert(ranges.end(), {{cByte, cByte}, {0, cByte}, {cByte, 0x7F}});
   for (const auto& [cLow, cHigh] : ranges)
-    cases.push_back(
-        {"RangeMask " + std::to_string(cLow) + " to " + std::to_string(cHigh),
-         [cLow = cLow, cHigh = cHigh](const CBytes& bytes) {
-           return TBytes::RangeMask(TBytes::Load(bytes.data()),
-                                    static_cast<char>(cLow),
-                                    static_cast<char>(cHigh));
+    add(
+        "RangeMask " + std::to_string(cLow) + " to " + std::to_string(cHigh),
+        [cLow = cLow, cHigh = cHigh](const auto& block) {
+          return TBytes::RangeMask(block, static_cast<char>(cLow),
+                                   static_cast<char>(cHigh));
+        },
+        [cLow = cLow, cHigh = cHigh](unsigned char b) {
+          return b >= cLow && b <= cHigh;
+        });
+  add(
+      "HighMask", [](const auto& block) { return TBytes::HighMask(block); },
+      [](unsigned char b) { return b >= 0x80; });
+  [&add]<std::size_t... nBits>(std::index_sequence<nBits...> /*bits*/) {
+    (add(
+         "BitMask<" + std::to_string(nBits) + ">",
+         [](const auto& block) {
+           return TBytes::template BitMask<nBits>(block);
          },
-         [cLow = cLow, cHigh = cHigh](unsigned char b) {
-           return b >= cLow && b <= cHigh;
-         }});
-  cases.push_back({"HighMask",
-                   [](const CBytes& bytes) {
-                     return TBytes::HighMask(TBytes::Load(bytes.data()));
-                   },
-                   [](unsigned char b) { return b >= 0x80; }});
-  AddBitMasks<TBytes>(cases, std::make_index_sequence<8>());
+         [](unsigned char b) { return ((b >> nBits) & 1) != 0; }),
+     ...);
+  }
+  (std::make_index_sequence<8>());
   return cases;
 }
 
@@ -130,8 +129,10 @@ void CheckTwin(const char* szTwin) {
       }
       for (const auto c : {cByte, static_cast<unsigned char>(0x20),
                            static_cast<unsigned char>(0x80)}) {
-        CBytes ored = bytes;
-        for (char& b : ored) b = static_cast<char>(b | static_cast<char>(c));
+        CBytes ored;
+        std::transform(bytes.begin(), bytes.end(), ored.begin(), [c](char b) {
+          return static_cast<char>(b | static_cast<char>(c));
+        });
         const typename TBytes::CBlock withBits =
             TBytes::WithBits(block, static_cast<char>(c));
         ASSERT_EQ(TBytes::Low(withBits), WordOf(ored, 0, 16)) << int{c};

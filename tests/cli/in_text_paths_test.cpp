@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -110,7 +111,8 @@ CRun Run(std::string_view text, const CSetting& setting, ScanPath ePath,
 
 // Sizes of pieces: mostly 1 to 300 bytes, some of one byte, of exactly one
 // block of masks (64), and beyond a piece the detector keeps (kPiece).
-std::vector<std::size_t> RandomPieces(std::size_t nText, std::mt19937& random) {
+std::vector<std::size_t> RandomPieces(std::size_t nText, std::uint32_t nSeed) {
+  std::mt19937 random(nSeed);
   std::vector<std::size_t> pieces;
   for (std::size_t nSum = 0; nSum < nText;) {
     std::size_t n = 0;
@@ -163,8 +165,7 @@ std::string FirstDifference(const CRun& run, const CRun& reference) {
 std::size_t CheckPaths(std::string_view text, const CSetting& setting,
                        std::uint32_t nSeed) {
   const CRun reference = Run(text, setting, ScanPath::kTable, {});
-  std::mt19937 random(nSeed);
-  const std::vector<std::size_t> pieces = RandomPieces(text.size(), random);
+  const std::vector<std::size_t> pieces = RandomPieces(text.size(), nSeed);
   for (std::size_t nPath = 0; nPath < std::size(kPaths); ++nPath)
     for (const bool bPieces : {false, true}) {
       if (kPaths[nPath] == ScanPath::kTable && !bPieces) continue;
@@ -223,9 +224,11 @@ TEST(InTextPaths, CorpusComesOutAlikeOnEveryPath) {
     const std::vector<std::string> texts =
         CorpusTexts(setting.eDirection == cli::TextDirection::kToRoman);
     ASSERT_GT(texts.size(), 10u);
-    std::size_t nConverted = 0;
-    for (const std::string& text : texts)
-      nConverted += CheckPaths(text, setting, nSeed++);
+    const std::size_t nConverted =
+        std::accumulate(texts.begin(), texts.end(), std::size_t{0},
+                        [&](std::size_t n, const std::string& text) {
+                          return n + CheckPaths(text, setting, nSeed++);
+                        });
     EXPECT_GT(nConverted, 100u) << setting.szName;
   }
 }
@@ -245,10 +248,13 @@ std::string Numeral(std::mt19937& random) {
   std::string numeral =
       numeral::NumeralText(static_cast<std::int32_t>(1 + random() % 3999), {});
   if (random() % 3 == 0)
-    for (char& c : numeral) c = static_cast<char>(c - 'A' + 'a');
-  static constexpr const char* kEndings[] = {"th", "TH", "st", "nd",
-                                             "rd", "'s", ".",  "-"};
-  if (random() % 4 == 0) numeral += kEndings[random() % std::size(kEndings)];
+    std::transform(numeral.begin(), numeral.end(), numeral.begin(),
+                   [](char c) { return static_cast<char>(c - 'A' + 'a'); });
+  if (random() % 4 == 0) {
+    static constexpr const char* kEndings[] = {"th", "TH", "st", "nd",
+                                               "rd", "'s", ".",  "-"};
+    numeral += kEndings[random() % std::size(kEndings)];
+  }
   return numeral;
 }
 
