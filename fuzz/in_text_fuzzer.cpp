@@ -2,9 +2,11 @@
 // it writes the same, every byte outside a conversion comes out as it went
 // in, each conversion is a numeral (or an integer) and its value, and the
 // trace rules on each conversion where it happens, with the same
-// replacement. The first byte chooses the direction (bit 0), --words (bit
-// 1) and the kinds (bits 2 to 7, one a kind; none: all), and seeds the
-// pieces.
+// replacement. The scan's three paths (the native twin's masks, the
+// portable twin's and the table alone) write the same and trace the same,
+// whole and in pieces. The first byte chooses the direction (bit 0),
+// --words (bit 1) and the kinds (bits 2 to 7, one a kind; none: all), and
+// seeds the pieces.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,8 @@ namespace {
 
 // The text as it went in and as it came out, and each conversion: where
 // it was in the text, and what replaced what. With rulings, the trace's
-// converted words, where they were ruled on.
+// converted words, where they were ruled on, and every ruling written out
+// as one line of `trace`.
 class CRecordingSink final : public cli::CTextSink {
  public:
   struct CConversion {
@@ -44,6 +47,11 @@ class CRecordingSink final : public cli::CTextSink {
   [[nodiscard]] bool TakesRulings() const override { return bRulings_; }
   void Ruled(const cli::CTraced& traced) override {
     FuzzCheck(!traced.rule.name.empty(), "a ruling names its rule");
+    trace += std::to_string(restored.size()) + " " + std::string(traced.word) +
+             " " + std::string(traced.replacement) + " " +
+             std::string(traced.rule.name) + " " +
+             std::to_string(static_cast<int>(traced.eKind)) +
+             (traced.bLeftOut ? " left out\n" : "\n");
     if (!traced.replacement.empty())
       ruled.push_back({restored.size(), std::string(traced.word),
                        std::string(traced.replacement)});
@@ -53,6 +61,7 @@ class CRecordingSink final : public cli::CTextSink {
   std::string output;
   std::vector<CConversion> conversions;
   std::vector<CConversion> ruled;
+  std::string trace;
 
  private:
   bool bRulings_;
@@ -88,6 +97,23 @@ void CheckConversion(const CRecordingSink::CConversion& conversion,
   }
 }
 
+// `text` through `converter`, whole or in pieces of 1 to 128 bytes from a
+// generator that `nSeed` seeds.
+void Feed(std::string_view text, cli::CTextNumerals& converter, bool bPieces,
+          std::uint8_t nSeed, CRecordingSink& sink) {
+  std::uint32_t nState = nSeed | 0x100u;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = text.size();
+    if (bPieces) {
+      nState = nState * 1664525u + 1013904223u;
+      n = 1 + (nState >> 24) % 128;
+    }
+    converter.Feed(text.substr(i, n), sink);
+    i += n;
+  }
+  converter.Finish(sink);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -108,24 +134,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   cli::CTextNumerals whole(eDirection, {}, choices);
   CRecordingSink wholeSink(false);
-  whole.Feed(text, wholeSink);
-  whole.Finish(wholeSink);
+  Feed(text, whole, false, data[0], wholeSink);
   FuzzCheck(wholeSink.restored == text, "bytes outside conversions unchanged");
   for (const CRecordingSink::CConversion& conversion : wholeSink.conversions)
     CheckConversion(conversion, eDirection, choices.bWords);
 
-  // In pieces of 1 to 128 bytes, from a generator the first byte seeds,
-  // with the trace taken.
+  // In pieces, with the trace taken.
   cli::CTextNumerals pieces(eDirection, {}, choices);
   CRecordingSink piecesSink(true);
-  std::uint32_t nState = data[0] | 0x100u;
-  for (std::size_t i = 0; i < text.size();) {
-    nState = nState * 1664525u + 1013904223u;
-    const std::size_t n = 1 + (nState >> 24) % 128;
-    pieces.Feed(text.substr(i, n), piecesSink);
-    i += n;
-  }
-  pieces.Finish(piecesSink);
+  Feed(text, pieces, true, data[0], piecesSink);
   FuzzCheck(piecesSink.output == wholeSink.output, "pieces write the same");
   FuzzCheck(piecesSink.ruled.size() == piecesSink.conversions.size(),
             "the trace names every conversion");
@@ -139,5 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
             ruled.replacement == done.replacement,
         "the trace agrees with the output");
   }
+
+  // The other paths, whole and in the same pieces, with the trace taken.
+  for (const cli::in_text::ScanPath ePath :
+       {cli::in_text::ScanPath::kPortableMasks, cli::in_text::ScanPath::kTable})
+    for (const bool bPieces : {false, true}) {
+      cli::CTextNumerals other(eDirection, {}, choices, ePath);
+      CRecordingSink otherSink(true);
+      Feed(text, other, bPieces, data[0], otherSink);
+      FuzzCheck(otherSink.output == wholeSink.output,
+                "every scan path writes the same");
+      FuzzCheck(otherSink.trace == piecesSink.trace,
+                "every scan path traces the same");
+    }
   return 0;
 }
