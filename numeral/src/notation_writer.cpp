@@ -223,15 +223,24 @@ static_assert(13 * kLargestRoom + kNumeralScratch <= kNumeralRoomBoundBase);
 // its table entry of a fixed size (32 bytes for the subtractive form), as
 // a few fixed moves rather than a memcpy call of the piece's own size,
 // which would branch on the size (bench/README.md, "Whole table pieces").
-// A piece starts at most at the text's end, so the copies reach at most
-// kNumeralScratch bytes beyond it.
+// A piece without bars, at most kLongestBarless bytes, is copied as its
+// first kBarlessCopy bytes, one move rather than two; the walk's places
+// have their bars as constants, so the choice costs no test at run time
+// (bench/README.md, "Pieces without bars in one move"). A piece starts at
+// most at the text's end, so the copies reach at most kNumeralScratch
+// bytes beyond it.
 static_assert(kLargestRoom <= kNumeralScratch);
+constexpr std::size_t kBarlessCopy = 16;
+static_assert(numeral_detail::kLongestBarless <= kBarlessCopy);
 struct CWriteSink {
   char* p;
   template <std::size_t kRoom>
-  void Put(const CPiece<kRoom>& piece, const CPlace& /*place*/) {
-    static_assert(sizeof(CPiece<kRoom>) == kRoom);
-    std::memcpy(p, &piece, kRoom);
+  void Put(const CPiece<kRoom>& piece, const CPlace& place) {
+    static_assert(sizeof(CPiece<kRoom>) == kRoom && kBarlessCopy <= kRoom);
+    if (place.nBars == 0)
+      std::memcpy(p, &piece, kBarlessCopy);
+    else
+      std::memcpy(p, &piece, kRoom);
     p += piece.nSize;
   }
   void Repeat(const CUtf8& character, std::size_t nTimes,

@@ -43,15 +43,30 @@ struct CPiece {
 template <std::size_t kRoom>
 using CDigitTable = std::array<CPiece<kRoom>, 10>;
 
-// The room of a form's pieces: its longest piece and the size byte, in
-// whole words of eight bytes.
-constexpr std::size_t RoomOf(numeral::Form eForm) {
+// The characters of a form's longest digit pattern.
+constexpr std::size_t LongestPattern(numeral::Form eForm) {
   std::size_t nLongest = 0;
   for (const std::string_view pattern : FormRule(eForm).digits)
     nLongest = std::max(nLongest, pattern.size());
-  const std::size_t nBytes = nLongest * (3 + 2 * kMostBars) + 1;
+  return nLongest;
+}
+
+// The room of a form's pieces: its longest piece and the size byte, in
+// whole words of eight bytes.
+constexpr std::size_t RoomOf(numeral::Form eForm) {
+  const std::size_t nBytes = LongestPattern(eForm) * (3 + 2 * kMostBars) + 1;
   return (nBytes + 7) / 8 * 8;
 }
+
+// The most bytes of a piece without bars in any form: its longest pattern
+// in characters of up to three bytes; a pair of the spreadsheet forms has
+// two.
+inline constexpr std::size_t kLongestBarless = [] {
+  std::size_t nLongest = 2;
+  for (const CFormRule& form : kForms)
+    nLongest = std::max(nLongest, LongestPattern(form.eForm));
+  return 3 * nLongest;
+}();
 
 // The digits 0 to 9 of a place in the form `eForm`, from the characters for
 // its one, five and ten, by the form's patterns.
