@@ -58,16 +58,6 @@ constexpr std::size_t RoomOf(numeral::Form eForm) {
   return (nBytes + 7) / 8 * 8;
 }
 
-// The most bytes of a piece without bars in any form: its longest pattern
-// in characters of up to three bytes; a pair of the spreadsheet forms has
-// two.
-inline constexpr std::size_t kLongestBarless = [] {
-  std::size_t nLongest = 2;
-  for (const CFormRule& form : kForms)
-    nLongest = std::max(nLongest, LongestPattern(form.eForm));
-  return 3 * nLongest;
-}();
-
 // The digits 0 to 9 of a place in the form `eForm`, from the characters for
 // its one, five and ten, by the form's patterns.
 template <std::size_t kRoom>
@@ -90,12 +80,19 @@ constexpr CUtf8 Letter(std::int32_t nValue, const CLetterSet& set) {
       set.letters[static_cast<std::size_t>(pValue - kLetterValues.begin())]);
 }
 
+// The bytes of a short piece, which a writer may copy in one move of 16
+// rather than whole.
+inline constexpr std::size_t kShortPiece = 16;
+
 // Everything one letter set needs in one form.
 template <std::size_t kRoom>
 struct CLetterTables {
   // [bars][place]: ones, tens, hundreds, thousands. The thousands hold
   // only 0 to 3, the most a value below 4000 has; the rest stay empty.
   std::array<std::array<CDigitTable<kRoom>, 4>, kMostBars + 1> places{};
+  // [bars]: whether every piece of places[bars] has at most kShortPiece
+  // bytes: those without bars, and in ASCII letters those with one bar.
+  std::array<bool, kMostBars + 1> shortPlaces{};
   CUtf8 thousand;  // M, repeated for the thousands
   // The apostrophus thousands, M ↁ ↂ for one, five and ten, and its ten
   // thousands, ↂ ↇ ↈ, the same in every letter set.
@@ -117,6 +114,13 @@ constexpr CLetterTables<kRoom> MakeLetterTables(const CLetterSet& set,
     const CDigitTable<kRoom> thousands =
         MakeDigits<kRoom>(Letter(1000, set), CUtf8{}, CUtf8{}, nBars, eForm);
     std::copy_n(thousands.begin(), 4, places[3].begin());
+    tables.shortPlaces[static_cast<std::size_t>(nBars)] = std::all_of(
+        places.begin(), places.end(), [](const CDigitTable<kRoom>& digits) {
+          return std::all_of(digits.begin(), digits.end(),
+                             [](const CPiece<kRoom>& piece) {
+                               return piece.nSize <= kShortPiece;
+                             });
+        });
   }
   tables.thousand = Letter(1000, set);
   tables.apostrophusThousands = MakeDigits<kRoom>(
