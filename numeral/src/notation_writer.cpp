@@ -87,7 +87,10 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
   const auto Below = [&](std::int32_t nBelow, int nBars,
                          bool bThousands = true) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
-    const bool bShort = tables.shortPlaces[static_cast<std::size_t>(nBars)];
+    // Without bars a constant, so that the copies of the usual places
+    // test nothing.
+    const bool bShort =
+        nBars == 0 || tables.shortPlaces[static_cast<std::size_t>(nBars)];
     if constexpr (kConcise) {
       const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
       PutConcise(nBelow, nSteps,
@@ -236,7 +239,8 @@ static_assert(13 * kLargestRoom + kNumeralScratch <= kNumeralRoomBoundBase);
 // kShortPiece bytes, one move rather than two (bench/README.md, "Short
 // pieces in one move"). A piece starts at most at the text's end, so the
 // copies reach at most kNumeralScratch bytes beyond it.
-static_assert(kLargestRoom <= kNumeralScratch);
+static_assert(kLargestRoom <= kNumeralScratch &&
+              numeral_detail::kShortWithoutBars);
 struct CWriteSink {
   char* p;
   template <std::size_t kRoom>

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "numeral/notation.h"
 #include "numeral/src/concise_form.h"
@@ -156,6 +157,18 @@ constexpr auto MakeTables() {
 }
 template <numeral::Form eForm>
 inline constexpr auto kTables = MakeTables<eForm>();
+
+// Whether the places without bars are short in every letter set of every
+// form, which lets a writer know it without reading shortPlaces.
+inline constexpr bool kShortWithoutBars =
+    []<std::size_t... i>(std::index_sequence<i...>) {
+  const auto AllShort = [](const auto& tables) {
+    return std::all_of(tables.begin(), tables.end(),
+                       [](const auto& set) { return set.shortPlaces[0]; });
+  };
+  return (AllShort(kTables<TablesOf(kForms[i].eForm)>) && ...);
+}
+(std::make_index_sequence<kForms.size()>{});
 
 // The spreadsheet forms' pairs whose smaller letter has taken a step or
 // more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of no
