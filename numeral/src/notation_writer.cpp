@@ -87,10 +87,6 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
   const auto Below = [&](std::int32_t nBelow, int nBars,
                          bool bThousands = true) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
-    // Without bars a constant, so that the copies of the usual places
-    // test nothing.
-    const bool bShort =
-        nBars == 0 || tables.shortPlaces[static_cast<std::size_t>(nBars)];
     if constexpr (kConcise) {
       const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
       PutConcise(nBelow, nSteps,
@@ -106,6 +102,10 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
     const std::int32_t nHundreds = nBelow / 100 % 10;
     const std::int32_t nTens = nBelow / 10 % 10;
     const std::int32_t nOnes = nBelow % 10;
+    // Without bars a constant, so that the copies of the usual places
+    // test nothing.
+    const bool bShort =
+        nBars == 0 || tables.shortPlaces[static_cast<std::size_t>(nBars)];
     if (bThousands)
       sink.Put(places[3][Digit(nThousands)],
                CPlace{Place::kThousands, nBars, nThousands, 0, bShort});

@@ -44,18 +44,13 @@ struct CPiece {
 template <std::size_t kRoom>
 using CDigitTable = std::array<CPiece<kRoom>, 10>;
 
-// The characters of a form's longest digit pattern.
-constexpr std::size_t LongestPattern(numeral::Form eForm) {
-  std::size_t nLongest = 0;
-  for (const std::string_view pattern : FormRule(eForm).digits)
-    nLongest = std::max(nLongest, pattern.size());
-  return nLongest;
-}
-
 // The room of a form's pieces: its longest piece and the size byte, in
 // whole words of eight bytes.
 constexpr std::size_t RoomOf(numeral::Form eForm) {
-  const std::size_t nBytes = LongestPattern(eForm) * (3 + 2 * kMostBars) + 1;
+  std::size_t nLongest = 0;
+  for (const std::string_view pattern : FormRule(eForm).digits)
+    nLongest = std::max(nLongest, pattern.size());
+  const std::size_t nBytes = nLongest * (3 + 2 * kMostBars) + 1;
   return (nBytes + 7) / 8 * 8;
 }
 
@@ -158,17 +153,19 @@ constexpr auto MakeTables() {
 template <numeral::Form eForm>
 inline constexpr auto kTables = MakeTables<eForm>();
 
-// Whether the places without bars are short in every letter set of every
-// form, which lets a writer know it without reading shortPlaces.
-inline constexpr bool kShortWithoutBars =
-    []<std::size_t... i>(std::index_sequence<i...>) {
+// Whether the places without bars are short in every letter set of the
+// forms kForms[i...], which lets a writer know it without reading
+// shortPlaces.
+template <std::size_t... i>
+constexpr bool ShortWithoutBars(std::index_sequence<i...> /*forms*/) {
   const auto AllShort = [](const auto& tables) {
     return std::all_of(tables.begin(), tables.end(),
                        [](const auto& set) { return set.shortPlaces[0]; });
   };
   return (AllShort(kTables<TablesOf(kForms[i].eForm)>) && ...);
 }
-(std::make_index_sequence<kForms.size()>{});
+inline constexpr bool kShortWithoutBars =
+    ShortWithoutBars(std::make_index_sequence<kForms.size()>{});
 
 // The spreadsheet forms' pairs whose smaller letter has taken a step or
 // more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of no
