@@ -22,13 +22,15 @@ using numeral_detail::CPiece;
 using numeral_detail::CUtf8;
 
 // Where the walk is: the place a piece writes, the bars after each of its
-// characters and its digit, or for a repeated character the count; and
-// for a pair of the spreadsheet forms, the steps of its smaller letter.
+// characters and its digit, or for a repeated character the count; for a
+// pair of the spreadsheet forms, the steps of its smaller letter; and
+// whether every piece of the place's table is short (kShortPiece).
 struct CPlace {
   Place ePlace = Place::kSign;
   int nBars = 0;
   std::int32_t nDigit = 0;
   int nSteps = 0;
+  bool bShort = false;
 };
 
 // The tables of one place of a group in the spreadsheet forms: its digits,
@@ -79,8 +81,11 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
                 const numeral_detail::CPairTables* pPairs = nullptr,
                 int nSteps = 0) {
   const auto Digit = [](std::int32_t d) { return static_cast<std::size_t>(d); };
-  // A value below 4000, each character followed by nBars bars.
-  const auto Below = [&](std::int32_t nBelow, int nBars) {
+  // A value below 4000, each character followed by nBars bars. A group
+  // below 1000 (bThousands false) has no thousands, whose empty piece is
+  // then not copied at all (bench/README.md, "Short pieces in one move").
+  const auto Below = [&](std::int32_t nBelow, int nBars,
+                         bool bThousands = true) {
     const auto& places = tables.places[static_cast<std::size_t>(nBars)];
     if constexpr (kConcise) {
       const auto& pairs = pPairs->places[static_cast<std::size_t>(nBars)];
@@ -97,12 +102,19 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
     const std::int32_t nHundreds = nBelow / 100 % 10;
     const std::int32_t nTens = nBelow / 10 % 10;
     const std::int32_t nOnes = nBelow % 10;
-    sink.Put(places[3][Digit(nThousands)],
-             CPlace{Place::kThousands, nBars, nThousands});
+    // Without bars a constant, so that the copies of the usual places
+    // test nothing.
+    const bool bShort =
+        nBars == 0 || tables.shortPlaces[static_cast<std::size_t>(nBars)];
+    if (bThousands)
+      sink.Put(places[3][Digit(nThousands)],
+               CPlace{Place::kThousands, nBars, nThousands, 0, bShort});
     sink.Put(places[2][Digit(nHundreds)],
-             CPlace{Place::kHundreds, nBars, nHundreds});
-    sink.Put(places[1][Digit(nTens)], CPlace{Place::kTens, nBars, nTens});
-    sink.Put(places[0][Digit(nOnes)], CPlace{Place::kOnes, nBars, nOnes});
+             CPlace{Place::kHundreds, nBars, nHundreds, 0, bShort});
+    sink.Put(places[1][Digit(nTens)],
+             CPlace{Place::kTens, nBars, nTens, 0, bShort});
+    sink.Put(places[0][Digit(nOnes)],
+             CPlace{Place::kOnes, nBars, nOnes, 0, bShort});
   };
   if (n < 4000) {
     Below(n, 0);
@@ -118,7 +130,7 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
         Below(n / 1000, 1);
       } else {
         Below(n / 1'000'000, 2);
-        Below(n / 1000 % 1000, 1);
+        Below(n / 1000 % 1000, 1, false);
       }
       break;
     case LargeValues::kApostrophus: {
@@ -143,7 +155,7 @@ Sink WalkPlaces(const CLetterTables<kRoom>& tables, std::int32_t n,
       break;
     }
   }
-  Below(n % 1000, 0);
+  Below(n % 1000, 0, false);
   return sink;
 }
 
@@ -223,15 +235,22 @@ static_assert(13 * kLargestRoom + kNumeralScratch <= kNumeralRoomBoundBase);
 // its table entry of a fixed size (32 bytes for the subtractive form), as
 // a few fixed moves rather than a memcpy call of the piece's own size,
 // which would branch on the size (bench/README.md, "Whole table pieces").
-// A piece starts at most at the text's end, so the copies reach at most
-// kNumeralScratch bytes beyond it.
-static_assert(kLargestRoom <= kNumeralScratch);
+// A piece of a place whose pieces are all short is copied as its first
+// kShortPiece bytes, one move rather than two (bench/README.md, "Short
+// pieces in one move"). A piece starts at most at the text's end, so the
+// copies reach at most kNumeralScratch bytes beyond it.
+static_assert(kLargestRoom <= kNumeralScratch &&
+              numeral_detail::kShortWithoutBars);
 struct CWriteSink {
   char* p;
   template <std::size_t kRoom>
-  void Put(const CPiece<kRoom>& piece, const CPlace& /*place*/) {
-    static_assert(sizeof(CPiece<kRoom>) == kRoom);
-    std::memcpy(p, &piece, kRoom);
+  void Put(const CPiece<kRoom>& piece, const CPlace& place) {
+    static_assert(sizeof(CPiece<kRoom>) == kRoom &&
+                  numeral_detail::kShortPiece <= kRoom);
+    if (place.bShort)
+      std::memcpy(p, &piece, numeral_detail::kShortPiece);
+    else
+      std::memcpy(p, &piece, kRoom);
     p += piece.nSize;
   }
   void Repeat(const CUtf8& character, std::size_t nTimes,

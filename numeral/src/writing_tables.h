@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "numeral/notation.h"
 #include "numeral/src/concise_form.h"
@@ -75,12 +76,19 @@ constexpr CUtf8 Letter(std::int32_t nValue, const CLetterSet& set) {
       set.letters[static_cast<std::size_t>(pValue - kLetterValues.begin())]);
 }
 
+// The bytes of a short piece, which a writer may copy in one move of 16
+// rather than whole.
+inline constexpr std::size_t kShortPiece = 16;
+
 // Everything one letter set needs in one form.
 template <std::size_t kRoom>
 struct CLetterTables {
   // [bars][place]: ones, tens, hundreds, thousands. The thousands hold
   // only 0 to 3, the most a value below 4000 has; the rest stay empty.
   std::array<std::array<CDigitTable<kRoom>, 4>, kMostBars + 1> places{};
+  // [bars]: whether every piece of places[bars] has at most kShortPiece
+  // bytes: those without bars, and in ASCII letters those with one bar.
+  std::array<bool, kMostBars + 1> shortPlaces{};
   CUtf8 thousand;  // M, repeated for the thousands
   // The apostrophus thousands, M ↁ ↂ for one, five and ten, and its ten
   // thousands, ↂ ↇ ↈ, the same in every letter set.
@@ -102,6 +110,13 @@ constexpr CLetterTables<kRoom> MakeLetterTables(const CLetterSet& set,
     const CDigitTable<kRoom> thousands =
         MakeDigits<kRoom>(Letter(1000, set), CUtf8{}, CUtf8{}, nBars, eForm);
     std::copy_n(thousands.begin(), 4, places[3].begin());
+    tables.shortPlaces[static_cast<std::size_t>(nBars)] = std::all_of(
+        places.begin(), places.end(), [](const CDigitTable<kRoom>& digits) {
+          return std::all_of(digits.begin(), digits.end(),
+                             [](const CPiece<kRoom>& piece) {
+                               return piece.nSize <= kShortPiece;
+                             });
+        });
   }
   tables.thousand = Letter(1000, set);
   tables.apostrophusThousands = MakeDigits<kRoom>(
@@ -137,6 +152,20 @@ constexpr auto MakeTables() {
 }
 template <numeral::Form eForm>
 inline constexpr auto kTables = MakeTables<eForm>();
+
+// Whether the places without bars are short in every letter set of the
+// forms kForms[i...], which lets a writer know it without reading
+// shortPlaces.
+template <std::size_t... i>
+constexpr bool ShortWithoutBars(std::index_sequence<i...> /*forms*/) {
+  const auto AllShort = [](const auto& tables) {
+    return std::all_of(tables.begin(), tables.end(),
+                       [](const auto& set) { return set.shortPlaces[0]; });
+  };
+  return (AllShort(kTables<TablesOf(kForms[i].eForm)>) && ...);
+}
+inline constexpr bool kShortWithoutBars =
+    ShortWithoutBars(std::make_index_sequence<kForms.size()>{});
 
 // The spreadsheet forms' pairs whose smaller letter has taken a step or
 // more, at one place: [0 for a 4, 1 for a 9][steps - 1]. The pairs of no
