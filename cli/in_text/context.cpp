@@ -23,7 +23,8 @@ const CWord* CMemory::JoinedTo() const {
   if (prev.nSize == 0 || prev.bCut) return nullptr;
   if (prev.bConverted && (nGap & ~(kGapBlanks | kGapJoins)) == 0) return &prev;
   const bool bOnlyBlanks = (nGap & ~kGapBlanks) == 0 && nGap != 0;
-  if (kJoiners.Has(prev.Lower()) && bOnlyBlanks && history[1].bConverted &&
+  if ((prev.Facts().nLists & kListJoiners) != 0 && bOnlyBlanks &&
+      history[1].bConverted &&
       (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
     return &history[1];
   return nullptr;
@@ -48,12 +49,24 @@ CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
   return context;
 }
 
-bool CContext::Listed() const {
-  if (!bListedKnown_) {
-    bListed_ = IsListedWord(numeral.letters, line.bCaps);
-    bListedKnown_ = true;
+std::uint32_t CContext::LetterCases() const {
+  if (!bCasesKnown_) {
+    nLetterCases_ = ListedCases(numeral.letters);
+    bCasesKnown_ = true;
   }
-  return bListed_;
+  return nLetterCases_;
+}
+
+const CWordFacts& CContext::PrevFacts() const {
+  if (!bPrevKnown_) {
+    prevFacts_ = prev.Facts();
+    bPrevKnown_ = true;
+  }
+  return prevFacts_;
+}
+
+bool CContext::Listed() const {
+  return IsListedAs(LetterCases(), numeral.letters, line.bCaps);
 }
 
 bool CContext::ListTaken() const {
@@ -62,11 +75,7 @@ bool CContext::ListTaken() const {
 }
 
 bool CContext::LargeWord() const {
-  if (!bLargeKnown_) {
-    bLarge_ = numeral.nValue > 49 && IsListedWord(numeral.letters, true);
-    bLargeKnown_ = true;
-  }
-  return bLarge_;
+  return numeral.nValue > 49 && ListedInAnyCase();
 }
 
 CContext IntegerContext(std::string_view word, std::int32_t nInteger,

@@ -38,10 +38,14 @@ struct CWord {
   [[nodiscard]] std::string_view Lower() const {
     return {cLower.data(), nSize};
   }
+  // What the word lists have of it (lexicons.h).
+  [[nodiscard]] CWordFacts Facts() const {
+    return kWordLists.Find(CWordKey::OfKept(cLower, nSize));
+  }
   // The summary of `word`, cut to kMaxWord bytes.
   [[nodiscard]] static CWord Of(std::string_view word, bool bConverted);
 
-  std::array<char, kWordPrefix> cLower{};
+  std::array<char, kWordPrefix> cLower{};  // zero beyond nSize
   std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
   bool bCut = false;       // longer than kWordPrefix
   std::uint8_t eShape = kShapeOther;
@@ -247,17 +251,33 @@ struct CContext {
   // it; a numeral that a label or a heading takes; a word of the list in
   // any case worth more than 49. Looked up when a rule first asks, as
   // most candidates are decided by rules that never ask (bench/README.md,
-  // "In-text rules").
+  // "In-text rules"), and once for all three (bench/README.md, "In-text
+  // candidates", "one table of every list").
   [[nodiscard]] bool Listed() const;
   [[nodiscard]] bool ListTaken() const;
   [[nodiscard]] bool LargeWord() const;
+  // A word of the list in any case.
+  [[nodiscard]] bool ListedInAnyCase() const { return LetterCases() != 0; }
+  // Whether the word before it is in one of the word lists `nLists`
+  // (lexicons.h), and its section word: looked up once, when a rule first
+  // asks, for every list (bench/README.md, "In-text candidates", "one
+  // table of every list").
+  [[nodiscard]] bool PrevIn(std::uint32_t nLists) const {
+    return (PrevFacts().nLists & nLists) != 0;
+  }
+  [[nodiscard]] const CSection* PrevSection() const {
+    return SectionOf(PrevFacts());
+  }
 
  private:
+  [[nodiscard]] std::uint32_t LetterCases() const;
+  [[nodiscard]] const CWordFacts& PrevFacts() const;
+
   // Whether each answer is known yet, and the answer.
-  mutable bool bListedKnown_ = false;
-  mutable bool bListed_ = false;
-  mutable bool bLargeKnown_ = false;
-  mutable bool bLarge_ = false;
+  mutable bool bCasesKnown_ = false;
+  mutable std::uint32_t nLetterCases_ = 0;
+  mutable bool bPrevKnown_ = false;
+  mutable CWordFacts prevFacts_;
 };
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral

@@ -135,7 +135,9 @@ bool NameBeforeVerb(const CContext& c, std::size_t nAfter, bool bAuxiliaries) {
 }
 
 // A title before the name: King Charles I, Pope John Paul II's.
-bool TitledName(const CContext& c) { return kTitles.Has(c.prev2.Lower()); }
+bool TitledName(const CContext& c) {
+  return (c.prev2.Facts().nLists & kListTitles) != 0;
+}
 
 // The word before is whole: known, and not cut short by the memory.
 bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
@@ -235,8 +237,8 @@ Verdict CodeName(const CContext& c) {
   const CWord& prev = c.prev;
   if (c.bHavePrev && !prev.bCut && c.bOnlyBlanks &&
       prev.eShape == kShapeLower &&
-      (kTypeKeywords.Has(prev.Lower()) ||
-       (kDirectives.Has(prev.Lower()) && (c.memory.nPrevGap & kGapCode) != 0)))
+      (c.PrevIn(kListTypeKeywords) ||
+       (c.PrevIn(kListDirectives) && (c.memory.nPrevGap & kGapCode) != 0)))
     return Verdict::kVeto;
   const std::size_t j = c.ahead.SkipBlanks(0);
   return Veto(j > 0 && c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
@@ -249,11 +251,11 @@ bool RoffDotGap(std::uint32_t nGap, bool bLineStart) {
          (nGap & ~(kGapNewline | kGapPeriod | kGapQuote)) == 0;
 }
 
-// The word before is a roff request of `requests`, the line's first word.
-template <std::size_t N>
-bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
+// The word before is a roff request of the list `nRequests`, the line's
+// first word.
+bool AfterRoffRequest(const CContext& c, std::uint32_t nRequests) {
   return c.bHavePrev && c.bOnlyBlanks && c.prev.eShape != kShapeOther &&
-         requests.Has(c.prev.Lower()) &&
+         c.PrevIn(nRequests) &&
          RoffDotGap(
              c.memory.nPrevGap,
              c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0);
@@ -266,7 +268,7 @@ Verdict RoffRequest(const CContext& c) {
   const bool bRequest = c.memory.nGapCount <= 3 && c.ahead.BreakAt(0) &&
                         (m.cGapLast == '.' || m.cGapLast == '\'') &&
                         RoffDotGap(m.nGap, !m.bLineHasWord);
-  return Veto(bRequest || AfterRoffRequest(c, kRoffDefining));
+  return Veto(bRequest || AfterRoffRequest(c, kListRoffDefining));
 }
 
 // A heading's number: up to 39, as books' chapters and parts run, but
@@ -281,7 +283,7 @@ bool HeadingNumber(const CContext& c) {
 
 // A roff heading's label: ".SH VI. Modifying", ".SS II".
 Verdict RoffHeading(const CContext& c) {
-  if (!AfterRoffRequest(c, kRoffHeading)) return Verdict::kAbstain;
+  if (!AfterRoffRequest(c, kListRoffHeading)) return Verdict::kAbstain;
   const char32_t cNext = c.cNext;
   const bool bLabel =
       ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
@@ -296,7 +298,7 @@ Verdict RoffHeading(const CContext& c) {
 bool ProductNameBefore(const CContext& c) {
   return WholeWordBefore(c) && c.prev.nSize >= 2 && !c.prev.bDigits &&
          c.prev.eShape != kShapeLower && !c.prev.bConverted &&
-         !kFunctionWords.Has(c.prev.Lower());
+         !c.PrevIn(kListFunctionWords);
 }
 
 // A product's number as such names have it: upper case, 1 to 49, no
@@ -352,7 +354,7 @@ Verdict CodeBrackets(const CContext& c) {
   if (!InBrackets(c)) return Verdict::kAbstain;
   const char32_t cAfter = c.ahead.Code(1);
   const bool bKeyword = WholeWordBefore(c) && c.prev.eShape == kShapeLower &&
-                        kControlKeywords.Has(c.prev.Lower()) &&
+                        c.PrevIn(kListControlKeywords) &&
                         StatementAfter(c.ahead, 1);
   return Veto((c.memory.nGap & (kGapClose | kGapCode | kGapQuote)) != 0 ||
               cAfter == '(' || cAfter == ')' || bKeyword);
@@ -411,7 +413,7 @@ bool AloneOnLine(const CContext& c) {
 // line before: a line holds it alone as a command or a reply (cd, MIX,
 // LI), and is no later end of a range or list ("x\ncd\n").
 Verdict AloneWord(const CContext& c) {
-  return Veto(AloneOnLine(c) && IsListedWord(c.numeral.letters, true) &&
+  return Veto(AloneOnLine(c) && c.ListedInAnyCase() &&
               !IsListNumeral(c.numeral.letters));
 }
 
@@ -502,13 +504,13 @@ Verdict Enumerator(const CContext& c) {
 // read", "the war I fought").
 bool SectionTakes(const CContext& c, Kind eKind) {
   if (!WholeWordBefore(c)) return false;
-  const CSection* pSection = FindSection(c.prev.Lower());
+  const CSection* pSection = c.PrevSection();
   if (pSection == nullptr || pSection->eKind != eKind) return false;
   // A lone L or C after a word whose number is never a letter: Chapter L.
   const bool bHundredTaken =
       c.numeral.bUpper &&
       (c.numeral.letters == "L" || c.numeral.letters == "C") &&
-      kNumberOnly.Has(c.prev.Lower());
+      c.PrevIn(kListNumberOnly);
   // A lone v or x after "number", "real number x", is algebra's letter.
   const bool bAlgebra = LowerLetter(c) && c.prev.Lower() == "number";
   bool bTaken = SectionGapFits(c, *pSection) &&
@@ -548,7 +550,7 @@ bool InitialFollows(const CAhead& ahead, std::size_t i) {
 Verdict RegnalName(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   const std::string_view before = c.prev.Lower();
-  const bool bName = WholeWordBefore(c) && kNames.Has(before) &&
+  const bool bName = WholeWordBefore(c) && c.PrevIn(kListNames) &&
                      (c.prev.eShape == kShapeTitle ||
                       (c.line.bCaps && c.prev.eShape == kShapeUpper));
   if (!bName || !c.bOnlyBlanks || !n.bUpper || n.nValue > 49 ||
@@ -645,7 +647,7 @@ Verdict CapitalisedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   const bool bCapitalised = WholeWordBefore(c) &&
                             c.prev.eShape == kShapeTitle && !c.line.bCaps &&
-                            !kFunctionWords.Has(c.prev.Lower());
+                            !c.PrevIn(kListFunctionWords);
   return Accept(bCapitalised && c.bOnlyBlanks && n.bUpper && n.nLetters >= 2 &&
                 n.nValue >= 2 && n.nValue <= 49 && n.letters != "XL" &&
                 n.letters != "XX" && n.letters != "XXX" && n.ending.empty());
@@ -749,9 +751,8 @@ Verdict CountedWord(const CContext& c) {
   if (j == 0) return Verdict::kAbstain;
   const std::string_view next = c.ahead.WordFrom(j);
   if (next.size() > kWordPrefix) return Verdict::kAbstain;
-  std::array<char, kWordPrefix> cLower{};
-  for (std::size_t i = 0; i < next.size(); ++i) cLower[i] = ToLower(next[i]);
-  return Accept(kCounted.Has(std::string_view(cLower.data(), next.size())));
+  const CWordFacts facts = kWordLists.Find(CWordKey::Of(next, true));
+  return Accept((facts.nLists & kListCounted) != 0);
 }
 
 constexpr auto kToNumber = std::to_array<CRule>({
@@ -836,7 +837,7 @@ Verdict VerseOrSubsection(const CContext& c) {
 Verdict JoinedInteger(const CContext& c) {
   const CWord* pJoined = c.memory.JoinedTo();
   if (pJoined == &c.prev && (c.memory.nGap & kGapComma) != 0) {
-    const CSection* pList = FindSection(c.prev2.Lower());
+    const CSection* pList = SectionOf(c.prev2.Facts());
     const bool bPlural = pList != nullptr &&
                          pList->eToRoman == CSection::ToRoman::kYes &&
                          c.prev2.Lower().back() == 's';
@@ -852,7 +853,7 @@ Verdict JoinedInteger(const CContext& c) {
 // After a section word of `eKind` for which a numeral is usual (not a
 // page, figure or number), with its gap: Chapter 14, Vol. 2, World War 2.
 bool SectionIntegerTakes(const CContext& c, Kind eKind) {
-  const CSection* pSection = FindSection(c.prev.Lower());
+  const CSection* pSection = c.PrevSection();
   return pSection != nullptr && pSection->eKind == eKind &&
          pSection->eToRoman == CSection::ToRoman::kYes &&
          SectionGapFits(c, *pSection);
@@ -878,7 +879,7 @@ Verdict LegalChapter(const CContext& c) {
 // 14 ruled France.
 Verdict RegnalInteger(const CContext& c) {
   return Accept(
-      kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
+      c.PrevIn(kListNames) && c.prev.eShape == kShapeTitle &&
       c.bOnlyBlanks && c.nInteger <= 49 &&
       (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0, false)));
 }
