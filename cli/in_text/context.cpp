@@ -49,24 +49,24 @@ CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
   return context;
 }
 
-std::uint32_t CContext::LetterCases() const {
-  if (!bCasesKnown_) {
-    nLetterCases_ = ListedCases(numeral.letters);
-    bCasesKnown_ = true;
-  }
+std::uint32_t CContext::LookUpLetterCases() const {
+  nLetterCases_ = ListedCases(numeral.letters);
+  bCasesKnown_ = true;
   return nLetterCases_;
 }
 
-const CWordFacts& CContext::PrevFacts() const {
-  if (!bPrevKnown_) {
-    prevFacts_ = prev.Facts();
-    bPrevKnown_ = true;
-  }
+const CWordFacts& CContext::LookUpPrev() const {
+  prevFacts_ = prev.Facts();
+  bPrevKnown_ = true;
   return prevFacts_;
 }
 
 bool CContext::Listed() const {
-  return IsListedAs(LetterCases(), numeral.letters, line.bCaps);
+  if (!bListedKnown_) {
+    bListed_ = IsListedAs(LetterCases(), numeral.letters, line.bCaps);
+    bListedKnown_ = true;
+  }
+  return bListed_;
 }
 
 bool CContext::ListTaken() const {

@@ -270,12 +270,21 @@ struct CContext {
   }
 
  private:
-  [[nodiscard]] std::uint32_t LetterCases() const;
-  [[nodiscard]] const CWordFacts& PrevFacts() const;
+  // Known or looked up: the check in line, the look-up not.
+  [[nodiscard]] std::uint32_t LetterCases() const {
+    return bCasesKnown_ ? nLetterCases_ : LookUpLetterCases();
+  }
+  [[nodiscard]] const CWordFacts& PrevFacts() const {
+    return bPrevKnown_ ? prevFacts_ : LookUpPrev();
+  }
+  std::uint32_t LookUpLetterCases() const;
+  const CWordFacts& LookUpPrev() const;
 
   // Whether each answer is known yet, and the answer.
   mutable bool bCasesKnown_ = false;
   mutable std::uint32_t nLetterCases_ = 0;
+  mutable bool bListedKnown_ = false;
+  mutable bool bListed_ = false;
   mutable bool bPrevKnown_ = false;
   mutable CWordFacts prevFacts_;
 };

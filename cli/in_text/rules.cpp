@@ -187,10 +187,10 @@ Verdict GluedAfter(const CContext& c) {
 // Glued by a hyphen to a word, only a range of numerals or an ordinal
 // (XIV-XV, the XIXth-century house): CD-ROM, X-ray.
 Verdict HyphenCompound(const CContext& c) {
-  const std::size_t nNextSize = c.ahead.At(0).nSize;
-  if (GapFlag(c.cNext) != kGapHyphen || !c.ahead.WordAt(nNextSize) ||
-      !c.numeral.ending.empty())
+  if (GapFlag(c.cNext) != kGapHyphen || !c.numeral.ending.empty())
     return Verdict::kAbstain;
+  const std::size_t nNextSize = c.ahead.At(0).nSize;
+  if (!c.ahead.WordAt(nNextSize)) return Verdict::kAbstain;
   CNumeralWord other;
   const std::string_view next = c.ahead.WordFrom(nNextSize);
   return Veto(!ReadNumeralWord(next, c.line.bCaps, other) ||
@@ -240,8 +240,12 @@ Verdict CodeName(const CContext& c) {
       (c.PrevIn(kListTypeKeywords) ||
        (c.PrevIn(kListDirectives) && (c.memory.nPrevGap & kGapCode) != 0)))
     return Verdict::kVeto;
+  // No blank after it, no assignment: checked before the blanks are
+  // skipped (bench/README.md, "In-text candidates", "rules that return
+  // early").
+  if (!IsBlank(c.cNext)) return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
-  return Veto(j > 0 && c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
+  return Veto(c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
 }
 
 // The gap before a line's first word is a roff request's dot or quote
@@ -265,8 +269,8 @@ bool AfterRoffRequest(const CContext& c, std::uint32_t nRequests) {
 // macro, string or register that ".de", ".ds" or ".nr" names: ".de IX".
 Verdict RoffRequest(const CContext& c) {
   const CMemory& m = c.memory;
-  const bool bRequest = c.memory.nGapCount <= 3 && c.ahead.BreakAt(0) &&
-                        (m.cGapLast == '.' || m.cGapLast == '\'') &&
+  const bool bRequest = (m.cGapLast == '.' || m.cGapLast == '\'') &&
+                        m.nGapCount <= 3 && c.ahead.BreakAt(0) &&
                         RoffDotGap(m.nGap, !m.bLineHasWord);
   return Veto(bRequest || AfterRoffRequest(c, kListRoffDefining));
 }
@@ -425,8 +429,8 @@ bool LetterOfList(const CContext& c) {
 
 // At the line's start, where a heading or a label stands.
 bool AtLineStart(const CContext& c) {
-  return !LetterOfList(c) && c.memory.bLabelStart && !c.memory.bLineHasWord &&
-         c.numeral.ending.empty() && c.ListTaken();
+  return c.memory.bLabelStart && !c.memory.bLineHasWord &&
+         c.numeral.ending.empty() && !LetterOfList(c) && c.ListTaken();
 }
 
 // A lone v or x in lower case: the letters of algebra.
@@ -498,14 +502,12 @@ Verdict Enumerator(const CContext& c) {
                 bBracketFree && !LowerLetter(c));
 }
 
-// After a section word of `eKind`, with its gap. Not a lone C, D, L or
+// After the section word `pSection`, with its gap. Not a lone C, D, L or
 // M, which after Appendix, Part or Type are letters; the pronoun I only
 // after a section word in capitals and War only after World ("the book I
 // read", "the war I fought").
-bool SectionTakes(const CContext& c, Kind eKind) {
+bool SectionTakes(const CContext& c, const CSection& section) {
   if (!WholeWordBefore(c)) return false;
-  const CSection* pSection = c.PrevSection();
-  if (pSection == nullptr || pSection->eKind != eKind) return false;
   // A lone L or C after a word whose number is never a letter: Chapter L.
   const bool bHundredTaken =
       c.numeral.bUpper &&
@@ -513,7 +515,7 @@ bool SectionTakes(const CContext& c, Kind eKind) {
       c.PrevIn(kListNumberOnly);
   // A lone v or x after "number", "real number x", is algebra's letter.
   const bool bAlgebra = LowerLetter(c) && c.prev.Lower() == "number";
-  bool bTaken = SectionGapFits(c, *pSection) &&
+  bool bTaken = SectionGapFits(c, section) &&
                 (!IsLoneHundredLetter(c.numeral) || bHundredTaken) &&
                 c.numeral.ending.empty() && !bAlgebra;
   if (c.bLoneI && c.numeral.bUpper) {
@@ -522,14 +524,22 @@ bool SectionTakes(const CContext& c, Kind eKind) {
   }
   return bTaken;
 }
+// The section word before it, when of `eKind`: checked in line, as most
+// candidates follow none (bench/README.md, "In-text candidates", "rules
+// that return early").
+bool SectionOfKindTakes(const CContext& c, Kind eKind) {
+  const CSection* pSection = c.PrevSection();
+  return pSection != nullptr && pSection->eKind == eKind &&
+         SectionTakes(c, *pSection);
+}
 Verdict SectionWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kSection));
+  return Accept(SectionOfKindTakes(c, Kind::kSection));
 }
 Verdict PageWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kPage));
+  return Accept(SectionOfKindTakes(c, Kind::kPage));
 }
 Verdict TitleWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kTitle));
+  return Accept(SectionOfKindTakes(c, Kind::kTitle));
 }
 
 // "S. Lewis", "M. Pei": a single letter and a full stop, or a capitalised
@@ -581,12 +591,12 @@ Verdict RegnalName(const CContext& c) {
 // a lone I before a verb that the pronoun takes: "told Elizabeth I would
 // come".
 Verdict NamedAgain(const CContext& c) {
+  if (!WholeWordBefore(c) || !c.bOnlyBlanks || !c.numeral.bUpper ||
+      !c.numeral.ending.empty() || c.prev.eShape != kShapeTitle)
+    return Verdict::kAbstain;
   const bool bPronoun =
       c.bLoneI && kPronounVerbs.Has(c.ahead.WordFrom(c.ahead.SkipBlanks(0)));
-  return Accept(!bPronoun && WholeWordBefore(c) && c.bOnlyBlanks &&
-                c.numeral.bUpper && c.numeral.ending.empty() &&
-                c.prev.eShape == kShapeTitle &&
-                c.memory.NamedBefore(c.prev, c.numeral.nValue));
+  return Accept(!bPronoun && c.memory.NamedBefore(c.prev, c.numeral.nValue));
 }
 
 // A citation's dash or bracket before its work: --John, (Ps.
@@ -745,7 +755,7 @@ Verdict NumberedBook(const CContext& c) {
 // A word after it that counts: XIV century, IV Corps.
 Verdict CountedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  if (!n.bUpper || n.nValue > 99 || !c.ListTaken() || c.bLoneI)
+  if (!n.bUpper || n.nValue > 99 || c.bLoneI || !c.ListTaken())
     return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
   if (j == 0) return Verdict::kAbstain;
