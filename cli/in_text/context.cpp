@@ -3,20 +3,6 @@
 #include <algorithm>
 
 namespace cli::in_text {
-namespace {}  // namespace
-
-CContext::CContext(std::string_view candidate, const CMemory& shown,
-                   CLineState lineState, const CAhead& after)
-    : word(candidate),
-      memory(shown),
-      line(lineState),
-      ahead(after),
-      prev(shown.history[0]),
-      prev2(shown.history[1]),
-      bHavePrev(prev.nSize > 0),
-      cNext(after.Code(0)),
-      bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
-      bAdjacent(shown.nGapCount == 1) {}
 
 const CWord* CMemory::JoinedTo() const {
   const CWord& prev = history[0];
@@ -24,8 +10,7 @@ const CWord* CMemory::JoinedTo() const {
   if (prev.bConverted && (nGap & ~(kGapBlanks | kGapJoins)) == 0) return &prev;
   const bool bOnlyBlanks = (nGap & ~kGapBlanks) == 0 && nGap != 0;
   if ((prev.Facts().nLists & kListJoiners) != 0 && bOnlyBlanks &&
-      history[1].bConverted &&
-      (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
+      history[1].bConverted && (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
     return &history[1];
   return nullptr;
 }
@@ -36,17 +21,6 @@ bool CMemory::NamedBefore(const CWord& name, std::int32_t nValue) const {
                                      return entry.nValue == nValue &&
                                             entry.name.Lower() == name.Lower();
                                    });
-}
-
-CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
-                        const CMemory& memory, CLineState line,
-                        const CAhead& ahead) {
-  CContext context(word, memory, line, ahead);
-  context.numeral = numeral;
-  context.bLone = numeral.nLetters == 1;
-  context.bLoneI =
-      context.bLone && (numeral.letters == "I" || numeral.letters == "i");
-  return context;
 }
 
 std::uint32_t CContext::LookUpLetterCases() const {
@@ -76,14 +50,6 @@ bool CContext::ListTaken() const {
 
 bool CContext::LargeWord() const {
   return numeral.nValue > 49 && ListedInAnyCase();
-}
-
-CContext IntegerContext(std::string_view word, std::int32_t nInteger,
-                        const CMemory& memory, CLineState line,
-                        const CAhead& ahead) {
-  CContext context(word, memory, line, ahead);
-  context.nInteger = nInteger;
-  return context;
 }
 
 char LineLabel(std::string_view line) {

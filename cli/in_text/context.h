@@ -291,14 +291,44 @@ struct CContext {
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral
 // (`numeral`, for --in-text) or an integer (`nInteger`, for --to-roman).
-[[nodiscard]] CContext NumeralContext(std::string_view word,
-                                      const CNumeralWord& numeral,
-                                      const CMemory& memory, CLineState line,
-                                      const CAhead& ahead);
-[[nodiscard]] CContext IntegerContext(std::string_view word,
-                                      std::int32_t nInteger,
-                                      const CMemory& memory, CLineState line,
-                                      const CAhead& ahead);
+// In line, with the record's constructor, so that the detector builds the
+// record in place (bench/README.md, "In-text candidates", "the record in
+// place").
+inline CContext::CContext(std::string_view candidate, const CMemory& shown,
+                          CLineState lineState, const CAhead& after)
+    : word(candidate),
+      memory(shown),
+      line(lineState),
+      ahead(after),
+      prev(shown.history[0]),
+      prev2(shown.history[1]),
+      bHavePrev(prev.nSize > 0),
+      cNext(after.Code(0)),
+      bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
+      bAdjacent(shown.nGapCount == 1) {}
+
+[[nodiscard]] inline CContext NumeralContext(std::string_view word,
+                                             const CNumeralWord& numeral,
+                                             const CMemory& memory,
+                                             CLineState line,
+                                             const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.numeral = numeral;
+  context.bLone = numeral.nLetters == 1;
+  context.bLoneI =
+      context.bLone && (numeral.letters == "I" || numeral.letters == "i");
+  return context;
+}
+
+[[nodiscard]] inline CContext IntegerContext(std::string_view word,
+                                             std::int32_t nInteger,
+                                             const CMemory& memory,
+                                             CLineState line,
+                                             const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.nInteger = nInteger;
+  return context;
+}
 
 // The letter of a label "H. ", "H) " or "H: " that starts `line`, after
 // blanks, or alone on it ("H."), or 0.

@@ -475,7 +475,8 @@ static_assert(WordsFit(text_words::kUpper, WordCase::kUpper));
 // Every list above in one table, a word's entry the set of the lists it is
 // in (bench/README.md, "In-text candidates", "one table of every list").
 template <std::size_t N>
-constexpr void AddList(auto& table, const std::array<std::string_view, N>& words,
+constexpr void AddList(auto& table,
+                       const std::array<std::string_view, N>& words,
                        std::uint32_t nList, bool bLower = false) {
   for (const std::string_view word : words)
     table.Add(word, nList, 0xFFFF, bLower);
@@ -483,13 +484,12 @@ constexpr void AddList(auto& table, const std::array<std::string_view, N>& words
 inline constexpr auto kWordLists = [] {
   constexpr std::size_t kWords =
       kSections.size() + kNamesList.size() + kTitlesList.size() +
-      kFunctionWordsList.size() + kCountedList.size() +
-      kDirectivesList.size() + kTypeKeywordsList.size() +
-      kNumberOnlyList.size() + kRoffDefiningList.size() +
-      kRoffHeadingList.size() + kControlKeywordsList.size() +
-      kLegalIdiomsList.size() + kPronounVerbsList.size() +
-      kJoinersList.size() + text_words::kLower.size() +
-      text_words::kUpper.size();
+      kFunctionWordsList.size() + kCountedList.size() + kDirectivesList.size() +
+      kTypeKeywordsList.size() + kNumberOnlyList.size() +
+      kRoffDefiningList.size() + kRoffHeadingList.size() +
+      kControlKeywordsList.size() + kLegalIdiomsList.size() +
+      kPronounVerbsList.size() + kJoinersList.size() +
+      text_words::kLower.size() + text_words::kUpper.size();
   CWordTable<kWords> table;
   for (std::size_t i = 0; i < kSections.size(); ++i)
     table.Add(kSections[i].word, kListSections, static_cast<std::uint16_t>(i));

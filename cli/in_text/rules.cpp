@@ -889,8 +889,8 @@ Verdict LegalChapter(const CContext& c) {
 // 14 ruled France.
 Verdict RegnalInteger(const CContext& c) {
   return Accept(
-      c.PrevIn(kListNames) && c.prev.eShape == kShapeTitle &&
-      c.bOnlyBlanks && c.nInteger <= 49 &&
+      c.PrevIn(kListNames) && c.prev.eShape == kShapeTitle && c.bOnlyBlanks &&
+      c.nInteger <= 49 &&
       (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0, false)));
 }
 
@@ -937,11 +937,11 @@ bool IsSequenceRule(const CRule& rule) {
 }
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
-CRuling DecideToNumber(const CContext& context) {
+[[gnu::flatten]] CRuling DecideToNumber(const CContext& context) {
   return DecideBy<kToNumber>(context,
                              std::make_index_sequence<kToNumber.size()>());
 }
-CRuling DecideToRoman(const CContext& context) {
+[[gnu::flatten]] CRuling DecideToRoman(const CContext& context) {
   return DecideBy<kToRoman>(context,
                             std::make_index_sequence<kToRoman.size()>());
 }
