@@ -23,6 +23,18 @@ constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
+// The three as bits of one table, for a pass over a word's bytes.
+enum : std::uint8_t { kCaseUpper = 1, kCaseLower = 2, kCaseDigit = 4 };
+inline constexpr std::array<std::uint8_t, 256> kByteCase = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto c = static_cast<char>(i);
+    table[i] = static_cast<std::uint8_t>((IsAsciiUpper(c) ? kCaseUpper : 0) |
+                                         (IsAsciiLower(c) ? kCaseLower : 0) |
+                                         (IsAsciiDigit(c) ? kCaseDigit : 0));
+  }
+  return table;
+}();
 
 // The blanks within a line: the ASCII spaces and the no-break space.
 constexpr char32_t kNoBreakSpace = 0xA0;

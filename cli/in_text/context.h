@@ -56,22 +56,31 @@ struct CWord {
 inline CWord CWord::Of(std::string_view word, bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  // One pass for the prefix, the case and the digits.
-  bool bUpper = false;
-  bool bLower = false;
-  bool bDigits = true;
-  for (std::size_t i = 0; i < word.size(); ++i) {
+  // One pass for the prefix, the case and the digits, each byte's classes
+  // from one table, the prefix's bytes apart from the rest's so that no
+  // byte asks whether it is kept (bench/README.md, "In-text candidates",
+  // "the word kept by one table").
+  std::uint8_t nAny = 0;
+  std::uint8_t nEvery = kCaseDigit;
+  const std::size_t nKept = std::min(word.size(), kWordPrefix);
+  for (std::size_t i = 0; i < nKept; ++i) {
     const char c = word[i];
-    bUpper |= IsAsciiUpper(c);
-    bLower |= IsAsciiLower(c);
-    bDigits &= IsAsciiDigit(c);
-    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
+    const std::uint8_t nFacts = kByteCase[static_cast<unsigned char>(c)];
+    nAny |= nFacts;
+    nEvery &= nFacts;
+    entry.cLower[i] = ToLower(c);
   }
-  entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
+  for (std::size_t i = nKept; i < word.size(); ++i) {
+    const std::uint8_t nFacts = kByteCase[static_cast<unsigned char>(word[i])];
+    nAny |= nFacts;
+    nEvery &= nFacts;
+  }
+  entry.nSize = static_cast<std::uint8_t>(nKept);
   entry.bCut = word.size() > kWordPrefix;
-  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
+  entry.eShape = Shape((nAny & kCaseUpper) != 0, (nAny & kCaseLower) != 0,
+                       IsAsciiUpper(word[0]));
   entry.bConverted = bConverted;
-  entry.bDigits = bDigits;
+  entry.bDigits = nEvery != 0;
   return entry;
 }
 
