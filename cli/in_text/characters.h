@@ -23,18 +23,21 @@ constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
-// The three as bits of one table, for a pass over a word's bytes.
-enum : std::uint8_t { kCaseUpper = 1, kCaseLower = 2, kCaseDigit = 4 };
-inline constexpr std::array<std::uint8_t, 256> kByteCase = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const auto c = static_cast<char>(i);
-    table[i] = static_cast<std::uint8_t>((IsAsciiUpper(c) ? kCaseUpper : 0) |
-                                         (IsAsciiLower(c) ? kCaseLower : 0) |
-                                         (IsAsciiDigit(c) ? kCaseDigit : 0));
-  }
-  return table;
-}();
+
+// The same classes eight bytes at a time, the bytes of `n` from the lowest
+// place up: 0x80 in each byte from `cFirst` to `cLast` (ASCII, both below
+// 0x80), 0 in every other; no carry crosses a byte, as each byte's low
+// seven bits plus at most 0x7F stay below 0x100.
+constexpr std::uint64_t BytesInRange(std::uint64_t n, char cFirst, char cLast) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
+  const std::uint64_t nSeven = n & ~kHigh;
+  const std::uint64_t nFromFirst =
+      nSeven + static_cast<std::uint64_t>(0x80 - cFirst) * kOnes;
+  const std::uint64_t nPastLast =
+      nSeven + static_cast<std::uint64_t>(0x80 - cLast - 1) * kOnes;
+  return nFromFirst & ~nPastLast & ~n & kHigh;
+}
 
 // The blanks within a line: the ASCII spaces and the no-break space.
 constexpr char32_t kNoBreakSpace = 0xA0;

@@ -56,31 +56,41 @@ struct CWord {
 inline CWord CWord::Of(std::string_view word, bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  // One pass for the prefix, the case and the digits, each byte's classes
-  // from one table, the prefix's bytes apart from the rest's so that no
-  // byte asks whether it is kept (bench/README.md, "In-text candidates",
-  // "the word kept by one table").
-  std::uint8_t nAny = 0;
-  std::uint8_t nEvery = kCaseDigit;
+  // The kept prefix as the two numbers of its key, eight bytes at a time:
+  // the case and the digits as masks, the prefix lowered at once; only the
+  // bytes past it, in a longer word, are read one by one
+  // (bench/README.md, "In-text candidates", "the word kept eight bytes at
+  // a time").
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
   const std::size_t nKept = std::min(word.size(), kWordPrefix);
-  for (std::size_t i = 0; i < nKept; ++i) {
-    const char c = word[i];
-    const std::uint8_t nFacts = kByteCase[static_cast<unsigned char>(c)];
-    nAny |= nFacts;
-    nEvery &= nFacts;
-    entry.cLower[i] = ToLower(c);
-  }
+  const CWordKey key = CWordKey::Of(word.substr(0, nKept));
+  const std::uint64_t nLowMask =
+      nKept >= 8 ? kHigh : kHigh >> (8 * (8 - nKept));
+  const std::uint64_t nHighMask = nKept > 8 ? kHigh >> (8 * (16 - nKept)) : 0;
+  const std::uint64_t nUpperLow = BytesInRange(key.nLow, 'A', 'Z');
+  const std::uint64_t nUpperHigh = BytesInRange(key.nHigh, 'A', 'Z');
+  bool bUpper = (nUpperLow | nUpperHigh) != 0;
+  bool bLower = (BytesInRange(key.nLow, 'a', 'z') |
+                 BytesInRange(key.nHigh, 'a', 'z')) != 0;
+  bool bDigits = BytesInRange(key.nLow, '0', '9') == nLowMask &&
+                 BytesInRange(key.nHigh, '0', '9') == nHighMask;
+  const std::uint64_t nLow = key.nLow | nUpperLow >> 2;
+  const std::uint64_t nHighBytes = key.nHigh | nUpperHigh >> 2;
+  for (std::size_t i = 0; i < 8; ++i)
+    entry.cLower[i] = static_cast<char>(nLow >> (8 * i));
+  for (std::size_t i = 8; i < kWordPrefix; ++i)
+    entry.cLower[i] = static_cast<char>(nHighBytes >> (8 * (i - 8)));
   for (std::size_t i = nKept; i < word.size(); ++i) {
-    const std::uint8_t nFacts = kByteCase[static_cast<unsigned char>(word[i])];
-    nAny |= nFacts;
-    nEvery &= nFacts;
+    const char c = word[i];
+    bUpper |= IsAsciiUpper(c);
+    bLower |= IsAsciiLower(c);
+    bDigits &= IsAsciiDigit(c);
   }
   entry.nSize = static_cast<std::uint8_t>(nKept);
   entry.bCut = word.size() > kWordPrefix;
-  entry.eShape = Shape((nAny & kCaseUpper) != 0, (nAny & kCaseLower) != 0,
-                       IsAsciiUpper(word[0]));
+  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
   entry.bConverted = bConverted;
-  entry.bDigits = nEvery != 0;
+  entry.bDigits = bDigits;
   return entry;
 }
 

@@ -62,8 +62,8 @@ struct CWordKey {
       key.nHigh = numeral_detail::LowBytes(word.data() + 8, n - 8);
     }
     if (bLower) {
-      key.nLow = LowerBytes(key.nLow);
-      key.nHigh = LowerBytes(key.nHigh);
+      key.nLow |= BytesInRange(key.nLow, 'A', 'Z') >> 2;
+      key.nHigh |= BytesInRange(key.nHigh, 'A', 'Z') >> 2;
     }
     key.nHigh |= static_cast<std::uint64_t>(n) << 56;
     return key;
@@ -77,19 +77,6 @@ struct CWordKey {
                 static_cast<std::uint64_t>(nSize) << 56};
   }
   constexpr bool operator==(const CWordKey&) const = default;
-
- private:
-  // The ASCII capitals of the eight bytes of `n` in lower case, at once:
-  // a byte is one when it is below 0x80, at least 'A' and at most 'Z'.
-  static constexpr std::uint64_t LowerBytes(std::uint64_t n) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
-    const std::uint64_t nSeven = n & ~kHigh;
-    const std::uint64_t nFromA = nSeven + (0x80 - 'A') * kOnes;
-    const std::uint64_t nPastZ = nSeven + (0x80 - 'Z' - 1) * kOnes;
-    const std::uint64_t nCapital = nFromA & ~nPastZ & ~n & kHigh;
-    return n | nCapital >> 2;
-  }
 };
 
 // What the table knows of a word: the set of the lists it is in, as bits,

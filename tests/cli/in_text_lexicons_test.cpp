@@ -1,16 +1,20 @@
 // The one table of the detector's word lists (cli/in_text/lexicons.h)
 // against each list read alone: a word of two lists keeps both, a word of
 // none is in none, the word list's numerals answer in each case as the
-// lists of each case would, and a section word finds its own record.
+// lists of each case would, and a section word finds its own record. And
+// the memory's summary of a word (cli/in_text/context.h), which the table
+// is probed with, against a plain pass over its bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/in_text/characters.h"
+#include "cli/in_text/context.h"
 #include "cli/in_text/lexicons.h"
 #include "cli/in_text/numeral_word.h"
 #include "cli/in_text/numeral_words.h"
@@ -109,9 +113,54 @@ TEST(InTextLexicons, TheOneTableAnswersAsEachListAlone) {
     const bool bShapeLower =
         !probe.empty() && it::ShapeOf(probe) == it::kShapeLower;
     EXPECT_EQ(it::IsListedWord(probe, true), bLower || bUpper);
-    if (!probe.empty())
+    if (!probe.empty()) {
       EXPECT_EQ(it::IsListedWord(probe, false), bShapeLower ? bLower : bUpper);
+    }
   }
 }
 
 }  // namespace
+
+// A word as the memory keeps it, eight bytes at a time, against a pass
+// byte by byte: every size to past the longest candidate, every kind of
+// byte (capitals, small letters, digits, other ASCII, bytes from 0x80).
+TEST(InTextMemory, KeepsAWordAsAPassByteByByteWould) {
+  namespace it = cli::in_text;
+  std::mt19937 random(20261217);
+  const std::string bytes = "AZazMmIi09_-.'\x7F\x80\xC3\xA9\xFF@[`{/:";
+  for (int nRound = 0; nRound < 20000; ++nRound) {
+    std::string word(1 + random() % (it::kMaxWord + 4), ' ');
+    // Most words of one class, so that the all-digit and one-case answers
+    // come up as often as the mixed ones.
+    const std::size_t nClass = random() % 4;
+    for (char& c : word) {
+      const std::size_t k = random() % bytes.size();
+      c = nClass == 0   ? static_cast<char>('0' + random() % 10)
+          : nClass == 1 ? static_cast<char>('a' + random() % 26)
+                        : bytes[k];
+    }
+    SCOPED_TRACE(word);
+    const it::CWord kept = it::CWord::Of(word, nRound % 2 == 0);
+    const std::string_view cut = std::string_view(word).substr(0, it::kMaxWord);
+    std::string lower;
+    bool bUpper = false;
+    bool bLower = false;
+    bool bDigits = true;
+    for (const char c : cut) {
+      bUpper |= it::IsAsciiUpper(c);
+      bLower |= it::IsAsciiLower(c);
+      bDigits &= it::IsAsciiDigit(c);
+      if (lower.size() < it::kWordPrefix) lower += it::ToLower(c);
+    }
+    EXPECT_EQ(kept.Lower(), lower);
+    EXPECT_EQ(kept.bCut, cut.size() > it::kWordPrefix);
+    EXPECT_EQ(kept.bDigits, bDigits);
+    EXPECT_EQ(kept.eShape,
+              it::Shape(bUpper, bLower, it::IsAsciiUpper(word[0])));
+    EXPECT_EQ(kept.bConverted, nRound % 2 == 0);
+    // Zero beyond the kept bytes, as the word lists' key reads them.
+    for (std::size_t i = kept.nSize; i < it::kWordPrefix; ++i) {
+      EXPECT_EQ(kept.cLower[i], '\0');
+    }
+  }
+}
