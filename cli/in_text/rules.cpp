@@ -937,6 +937,12 @@ bool IsSequenceRule(const CRule& rule) {
 }
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
+// Each table's rules, and what they call in line, inlined into one
+// function, where the compiler left most of them calls: the rules then
+// share their loads of the context's facts, and a candidate that most
+// rules pass by costs no call and return for each (bench/README.md,
+// "In-text candidates", "the rules flattened"). The attribute is GCC's
+// and Clang's, the compilers this builds with.
 [[gnu::flatten]] CRuling DecideToNumber(const CContext& context) {
   return DecideBy<kToNumber>(context,
                              std::make_index_sequence<kToNumber.size()>());
