@@ -473,43 +473,47 @@ inline constexpr CWordList kJoiners{kListJoiners};
 static_assert(WordsFit(text_words::kLower, WordCase::kLower));
 static_assert(WordsFit(text_words::kUpper, WordCase::kUpper));
 // Every list above in one table, a word's entry the set of the lists it is
-// in (bench/README.md, "In-text candidates", "one table of every list").
+// in (bench/README.md, "In-text candidates", "one table of every list"):
+// the section words with their places, and each list of words with its
+// bit, its words in lower case when `bLower`.
 template <std::size_t N>
-constexpr void AddList(auto& table,
-                       const std::array<std::string_view, N>& words,
-                       std::uint32_t nList, bool bLower = false) {
-  for (const std::string_view word : words)
-    table.Add(word, nList, 0xFFFF, bLower);
+struct CListOf {
+  const std::array<std::string_view, N>& words;
+  std::uint32_t nList = 0;
+  bool bLower = false;
+};
+template <std::size_t N>
+constexpr CListOf<N> ListOf(const std::array<std::string_view, N>& words,
+                            std::uint32_t nList, bool bLower = false) {
+  return {words, nList, bLower};
 }
-inline constexpr auto kWordLists = [] {
-  constexpr std::size_t kWords =
-      kSections.size() + kNamesList.size() + kTitlesList.size() +
-      kFunctionWordsList.size() + kCountedList.size() + kDirectivesList.size() +
-      kTypeKeywordsList.size() + kNumberOnlyList.size() +
-      kRoffDefiningList.size() + kRoffHeadingList.size() +
-      kControlKeywordsList.size() + kLegalIdiomsList.size() +
-      kPronounVerbsList.size() + kJoinersList.size() +
-      text_words::kLower.size() + text_words::kUpper.size();
-  CWordTable<kWords> table;
+template <std::size_t... N>
+constexpr auto WordTableOf(const CListOf<N>&... lists) {
+  CWordTable<kSections.size() + (N + ...)> table;
   for (std::size_t i = 0; i < kSections.size(); ++i)
     table.Add(kSections[i].word, kListSections, static_cast<std::uint16_t>(i));
-  AddList(table, kNamesList, kListNames);
-  AddList(table, kTitlesList, kListTitles);
-  AddList(table, kFunctionWordsList, kListFunctionWords);
-  AddList(table, kCountedList, kListCounted);
-  AddList(table, kDirectivesList, kListDirectives);
-  AddList(table, kTypeKeywordsList, kListTypeKeywords);
-  AddList(table, kNumberOnlyList, kListNumberOnly);
-  AddList(table, kRoffDefiningList, kListRoffDefining);
-  AddList(table, kRoffHeadingList, kListRoffHeading);
-  AddList(table, kControlKeywordsList, kListControlKeywords);
-  AddList(table, kLegalIdiomsList, kListLegalIdioms);
-  AddList(table, kPronounVerbsList, kListPronounVerbs);
-  AddList(table, kJoinersList, kListJoiners);
-  AddList(table, text_words::kLower, kListListedLower);
-  AddList(table, text_words::kUpper, kListListedUpper, true);
+  const auto add = [&table](const auto& list) {
+    for (const std::string_view word : list.words)
+      table.Add(word, list.nList, 0xFFFF, list.bLower);
+  };
+  (add(lists), ...);
   return table;
-}();
+}
+inline constexpr auto kWordLists = WordTableOf(
+    ListOf(kNamesList, kListNames), ListOf(kTitlesList, kListTitles),
+    ListOf(kFunctionWordsList, kListFunctionWords),
+    ListOf(kCountedList, kListCounted),
+    ListOf(kDirectivesList, kListDirectives),
+    ListOf(kTypeKeywordsList, kListTypeKeywords),
+    ListOf(kNumberOnlyList, kListNumberOnly),
+    ListOf(kRoffDefiningList, kListRoffDefining),
+    ListOf(kRoffHeadingList, kListRoffHeading),
+    ListOf(kControlKeywordsList, kListControlKeywords),
+    ListOf(kLegalIdiomsList, kListLegalIdioms),
+    ListOf(kPronounVerbsList, kListPronounVerbs),
+    ListOf(kJoinersList, kListJoiners),
+    ListOf(text_words::kLower, kListListedLower),
+    ListOf(text_words::kUpper, kListListedUpper, true));
 
 constexpr CWordFacts WordFactsOf(std::string_view word) {
   return kWordLists.Find(CWordKey::Of(word));
