@@ -100,7 +100,10 @@ std::vector<CRatioTarget> Targets(std::int64_t nWords) {
   targets.push_back({"BM_Length_ToRoman/1000", "BM_Length_ToRoman/1", 0});
   targets.push_back({"BM_InText_Prose", "BM_InText_Copy", 0});
   targets.push_back({"BM_InText_NoCandidates", "BM_InText_Copy", 0});
-  targets.push_back({"BM_InText_Program", "BM_InText_Floor", 3.0});
+  targets.push_back({"BM_InText_Program_Prose", "BM_InText_Floor_Prose", 2.0});
+  targets.push_back({"BM_InText_Program_Dense", "BM_InText_Floor_Dense", 4.0});
+  targets.push_back(
+      {"BM_InText_Program_LongLine", "BM_InText_Floor_LongLine", 0});
   return targets;
 }
 

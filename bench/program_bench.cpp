@@ -48,7 +48,8 @@ void BM_Program_LargestValue(benchmark::State& state) {
     return;
   }
   close(nFd);
-  state.counters["peak_rss_MiB"] = RunToEnd(state, {ROMAN_PROGRAM}, szPath);
+  RunToEnd(state, {ROMAN_PROGRAM}, szPath);
+  state.counters["peak_rss_MiB"] = PeakMemoryMiB({ROMAN_PROGRAM}, szPath);
   unlink(szPath);
 }
 BENCHMARK(BM_Program_LargestValue)

@@ -12,6 +12,11 @@
 //   T::Load(p)                 -- the sixteen bytes at p, which must all be
 //                                 readable;
 //   T::EqualMask(block, c)     -- the bytes equal to c;
+//   T::AnyEqualMask(block, set) -- the bytes equal to any byte of set;
+//   T::RangeMask(block, lo, hi) -- the bytes from lo to hi, both ASCII;
+//   T::HighMask(block)         -- the bytes from 0x80;
+//   T::BitMask<b>(block)       -- the bytes with bit b (0 to 7) set;
+//   T::WithBits(block, c)      -- every byte ORed with c;
 //   T::Prefix(block, n)        -- the first n bytes, 0 to 16, zeros after;
 //   T::Low(block), T::High(block) -- bytes 0 to 7 and 8 to 15 as numbers,
 //                                 the first in the lowest place.
@@ -21,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "cli/little_endian.h"
 
@@ -62,6 +68,41 @@ struct CPortable {
                                                 << 8;
   }
 
+  [[nodiscard]] static std::uint32_t AnyEqualMask(
+      const CBlock& block, std::string_view set) noexcept {
+    std::uint64_t nLow = 0;
+    std::uint64_t nHigh = 0;
+    for (const char c : set) {
+      const std::uint64_t nEvery = kOnes * static_cast<unsigned char>(c);
+      nLow |= ZeroHighBits(block.nLow ^ nEvery);
+      nHigh |= ZeroHighBits(block.nHigh ^ nEvery);
+    }
+    return Gather(nLow) | Gather(nHigh) << 8;
+  }
+
+  [[nodiscard]] static std::uint32_t RangeMask(const CBlock& block, char cLow,
+                                               char cHigh) noexcept {
+    return InRange(block.nLow, cLow, cHigh) | InRange(block.nHigh, cLow, cHigh)
+                                                  << 8;
+  }
+
+  [[nodiscard]] static std::uint32_t HighMask(const CBlock& block) noexcept {
+    return Gather(block.nLow & ~kLow7) | Gather(block.nHigh & ~kLow7) << 8;
+  }
+
+  // Bit b of each byte, shifted to its byte's high bit; the bits shifted
+  // into the next byte are masked off.
+  template <int b>
+  [[nodiscard]] static std::uint32_t BitMask(const CBlock& block) noexcept {
+    return Gather((block.nLow << (7 - b)) & ~kLow7) |
+           Gather((block.nHigh << (7 - b)) & ~kLow7) << 8;
+  }
+
+  [[nodiscard]] static CBlock WithBits(const CBlock& block, char c) noexcept {
+    const std::uint64_t nEvery = kOnes * static_cast<unsigned char>(c);
+    return {block.nLow | nEvery, block.nHigh | nEvery};
+  }
+
   [[nodiscard]] static CBlock Prefix(const CBlock& block,
                                      std::size_t n) noexcept {
     const auto& mask = kPrefixMasks[n].bytes;
@@ -80,15 +121,35 @@ struct CPortable {
   static constexpr std::uint64_t kOnes = 0x0101010101010101;
   static constexpr std::uint64_t kLow7 = 0x7F * kOnes;
 
-  // Bit i set for each zero byte i of w, exactly: adding 0x7F to a byte's
+  // The high bit of each zero byte of w, exactly: adding 0x7F to a byte's
   // low seven bits sets its high bit unless they are all zero, and no
   // carry crosses into the next byte, so no byte's result hangs on
-  // another's. The eight high bits are then gathered by one multiply, each
-  // into its own place of the top byte.
-  [[nodiscard]] static std::uint32_t ZeroBytes(std::uint64_t w) noexcept {
-    const std::uint64_t nHigh = ~(((w & kLow7) + kLow7) | w) & ~kLow7;
-    return static_cast<std::uint32_t>(((nHigh >> 7) * 0x0102040810204080) >>
+  // another's.
+  [[nodiscard]] static std::uint64_t ZeroHighBits(std::uint64_t w) noexcept {
+    return ~(((w & kLow7) + kLow7) | w) & ~kLow7;
+  }
+  // Bit i for the high bit of byte i of `nHighBits`, which holds only high
+  // bits: one multiply gathers the eight, each into its own place of the
+  // top byte.
+  [[nodiscard]] static std::uint32_t Gather(std::uint64_t nHighBits) noexcept {
+    return static_cast<std::uint32_t>(((nHighBits >> 7) * 0x0102040810204080) >>
                                       56);
+  }
+  [[nodiscard]] static std::uint32_t ZeroBytes(std::uint64_t w) noexcept {
+    return Gather(ZeroHighBits(w));
+  }
+  // Bit i for each byte i of w from cLow to cHigh (ASCII): a byte's low
+  // seven bits plus 0x80 - cLow set its high bit when they are cLow or
+  // more, plus 0x7F - cHigh when they are more than cHigh, and neither
+  // sum carries out of its byte; a byte from 0x80 is in no range.
+  [[nodiscard]] static std::uint32_t InRange(std::uint64_t w, char cLow,
+                                             char cHigh) noexcept {
+    const std::uint64_t nLow7 = w & kLow7;
+    const std::uint64_t nAtLeast =
+        nLow7 + kOnes * static_cast<unsigned char>(0x80 - cLow);
+    const std::uint64_t nAbove =
+        nLow7 + kOnes * static_cast<unsigned char>(0x7F - cHigh);
+    return Gather(nAtLeast & ~nAbove & ~w & ~kLow7);
   }
 };
 
@@ -104,6 +165,43 @@ struct CSse2 {
                                                char c) noexcept {
     return static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+  }
+
+  [[nodiscard]] static std::uint32_t AnyEqualMask(
+      const CBlock& block, std::string_view set) noexcept {
+    __m128i nAny = _mm_setzero_si128();
+    for (const char c : set)
+      nAny = _mm_or_si128(nAny, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(nAny));
+  }
+
+  // A byte moved by 0x80 - cLow is from cLow to cHigh when, as a signed
+  // byte, it is below -128 plus the range's size; every other byte, one
+  // from 0x80 too, wraps above.
+  [[nodiscard]] static std::uint32_t RangeMask(const CBlock& block, char cLow,
+                                               char cHigh) noexcept {
+    const __m128i nMoved =
+        _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0x80 - cLow)));
+    const __m128i nBound =
+        _mm_set1_epi8(static_cast<char>(-128 + (cHigh - cLow + 1)));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmplt_epi8(nMoved, nBound)));
+  }
+
+  [[nodiscard]] static std::uint32_t HighMask(const CBlock& block) noexcept {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(block));
+  }
+
+  // A shift of 16-bit lanes moves bit b of each byte to its high bit; what
+  // crosses into the next byte lands below that byte's high bit.
+  template <int b>
+  [[nodiscard]] static std::uint32_t BitMask(const CBlock& block) noexcept {
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_slli_epi16(block, 7 - b)));
+  }
+
+  [[nodiscard]] static CBlock WithBits(const CBlock& block, char c) noexcept {
+    return _mm_or_si128(block, _mm_set1_epi8(c));
   }
 
   [[nodiscard]] static CBlock Prefix(const CBlock& block,

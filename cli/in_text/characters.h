@@ -39,6 +39,15 @@ constexpr std::uint64_t BytesInRange(std::uint64_t n, char cFirst, char cLast) {
   return nFromFirst & ~nPastLast & ~n & kHigh;
 }
 
+// The bytes that the detector notes for the line when it passes them: the
+// line's end and the closing bracket of an enumerator "(h)", which leave
+// something behind the line (kLineNotes); the code characters and the
+// opening bracket of a call, which tell only whether the line is code
+// (kCodeNotes).
+inline constexpr std::string_view kNoteBytes = "\n)={}$\\`(";
+inline constexpr std::string_view kLineNotes = kNoteBytes.substr(0, 2);
+inline constexpr std::string_view kCodeNotes = kNoteBytes.substr(2);
+
 // The blanks within a line: the ASCII spaces and the no-break space.
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr bool IsBlank(char32_t c) {

@@ -1,8 +1,10 @@
 #include "cli/in_text/scan.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
+#include "cli/bytes/byte_masks.h"
 #include "cli/in_text/characters.h"
 
 namespace cli::in_text {
@@ -17,6 +19,7 @@ enum : std::uint8_t {
   kFastDigitStart = 1u << 3,    // 1 to 9, which may start an integer
   kFastNote = 1u << 4,          // \n = { } $ \ ` ( ): the line and enumerators
   kFastHigh = 1u << 5,          // beyond ASCII
+  kFastEndingStart = 1u << 6,   // a word byte that may start an ending
 };
 constexpr std::array<std::uint8_t, 256> kFast = [] {
   std::array<std::uint8_t, 256> table{};
@@ -30,8 +33,11 @@ constexpr std::array<std::uint8_t, 256> kFast = [] {
     if (kNumeralLetter[static_cast<std::size_t>(c)] == kLetterLower)
       n |= kFastLowerNumeral;
     if (c >= '1' && c <= '9') n |= kFastDigitStart;
-    for (const char cNote : std::string_view("\n={}$\\`()"))
-      if (c == cNote) n |= kFastNote;
+    const char cLower = ToLower(static_cast<char>(c));
+    if (eClass == kByteWord && StartsEnding(std::string_view(&cLower, 1)))
+      n |= kFastEndingStart;
+    for (const char cNote : kNoteBytes)
+      if (c == static_cast<unsigned char>(cNote)) n |= kFastNote;
     table[static_cast<std::size_t>(c)] = n;
   }
   return table;
@@ -166,104 +172,178 @@ constexpr CSteps MakeSteps(bool bToNumber) {
 constexpr CSteps kToNumberSteps = MakeSteps(true);
 constexpr CSteps kToRomanSteps = MakeSteps(false);
 
-// What SkipPlain asks of a byte: a word byte; one that the scan stops at
-// (beyond ASCII, a byte to note, NUL); for kToNumber an upper-case numeral
-// letter, a lower-case one, and a byte that keeps a word that started
-// with an upper-case one a candidate (those letters, or an ordinal
-// ending's first letter in either case); for kToRoman a digit that may
-// start an integer and any digit.
-enum : std::uint8_t {
-  kSkipWord = 1u << 0,
-  kSkipStop = 1u << 1,
-  kSkipUpper = 1u << 2,
-  kSkipLower = 1u << 3,
-  kSkipAfterUpper = 1u << 4,
-  kSkipDigitStart = 1u << 5,
-  kSkipDigit = 1u << 6,
-};
-constexpr std::array<std::uint8_t, 256> SkipClasses() {
-  std::array<std::uint8_t, 256> classes{};
-  for (std::size_t n = 0; n < 256; ++n) {
-    const std::uint8_t nFast = kFast[n];
-    const char cLower = ToLower(static_cast<char>(n));
-    std::uint8_t e = 0;
-    if ((nFast & kFastWord) != 0) e |= kSkipWord;
-    if ((nFast & (kFastHigh | kFastNote)) != 0 || n == 0) e |= kSkipStop;
-    if ((nFast & kFastUpperNumeral) != 0) e |= kSkipUpper | kSkipAfterUpper;
-    if ((nFast & kFastLowerNumeral) != 0) e |= kSkipLower;
-    if ((nFast & kFastWord) != 0 && StartsEnding(std::string_view(&cLower, 1)))
-      e |= kSkipAfterUpper;
-    if ((nFast & kFastDigitStart) != 0) e |= kSkipDigitStart;
-    if (IsAsciiDigit(static_cast<char>(n))) e |= kSkipDigit;
-    classes[n] = e;
+template <class TBytes, bool bToNumber>
+CBlockMasks ClassifyBlock(const unsigned char* pBlock) {
+  CBlockMasks masks;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const auto block =
+        TBytes::Load(reinterpret_cast<const char*>(pBlock + 16 * k));
+    const auto at = [k](std::uint32_t nMask) {
+      return std::uint64_t{nMask} << (16 * k);
+    };
+    const auto folded = TBytes::WithBits(block, 0x20);  // A-Z as a-z
+    const std::uint32_t nDigit = TBytes::RangeMask(block, '0', '9');
+    masks.nWord |= at(TBytes::RangeMask(folded, 'a', 'z') | nDigit |
+                      TBytes::EqualMask(block, '_'));
+    masks.nHigh |= at(TBytes::HighMask(block));
+    if constexpr (bToNumber) {
+      const std::uint32_t nNumeral =
+          TBytes::AnyEqualMask(folded, kLowerNumeralLetters);
+      // Of the numeral letters, the lower-case ones have bit 5.
+      const std::uint32_t nLower =
+          nNumeral & TBytes::template BitMask<5>(block);
+      masks.nRun |= at(nNumeral & ~nLower);
+      masks.nLowerRun |= at(nLower);
+    } else {
+      masks.nRun |= at(nDigit);
+      masks.nRunStart |= at(nDigit & ~TBytes::EqualMask(block, '0'));
+    }
   }
-  return classes;
+  if constexpr (bToNumber) masks.nRunStart = masks.nRun;
+  return masks;
 }
-constexpr std::array<std::uint8_t, 256> kSkipClasses = SkipClasses();
 
-// The bit of each byte's class in `nClasses` that `nBit` names, at the
-// lowest place of its byte.
-constexpr std::uint64_t ClassBits(std::uint64_t nClasses, std::uint8_t nBit) {
-  return (nClasses >> std::countr_zero(nBit)) & 0x0101010101010101u;
+// The byte after each run of `nRun` bytes that starts at one of `nStarts`
+// (within `nRun`), and in `nCarry` whether such a run reaches past the
+// block: the start's carry runs through its run and stops at the first
+// byte outside it.
+constexpr std::uint64_t AfterRuns(std::uint64_t nStarts, std::uint64_t nRun,
+                                  bool& bCarry) {
+  const std::uint64_t nSum = nRun + nStarts;
+  bCarry |= nSum < nRun;
+  return nSum & ~nRun;
 }
 
 // From `i`, where the scan is in a gap, the first place where its table has
-// something to do: the start of a word whose first two bytes keep it a
-// candidate, or the start of the word run (or the place) of a byte the scan
-// stops at; the last bytes, fewer than eight, are left to the table.
-// Between those places the table would only pass from gap to word and
-// back. Eight bytes at a time: their classes put together in a 64-bit
-// number, the first byte in the lowest place whatever the machine's byte
-// order, and the words' starts and their next bytes found by shifts, so
-// that no byte waits for the one before it as the table's steps do
-// (bench/README.md, "In-text scan").
-std::size_t SkipPlain(const unsigned char* pByte, std::size_t i,
-                      std::size_t nSize, bool bToNumber) {
+// something to do: the start of a word that may be a candidate, or the
+// start of the word run (or the place) of a byte beyond ASCII; else the
+// start of the word that the bytes at hand end in, or their end. A word
+// may be a candidate when its first run of numeral letters of one case
+// (for kToRoman, of digits from a digit 1 to 9) is the whole word, or for
+// upper-case letters runs into an ending's first letter; the table then
+// decides. Between those places the table would only pass from gap to word
+// and back, and a byte it notes (a newline, a bracket) waits for the
+// detector's NoteUpTo. The masks of 64 bytes at a time from the twin
+// TBytes, each window's kept in `window` for the next skip, which starts
+// after the stop; the words' starts and their runs' ends found by shifts
+// and additions, so that no byte waits for the one before it as the
+// table's steps do (bench/README.md, "In-text masks").
+template <class TBytes, bool bToNumber>
+std::size_t SkipByMasks(const unsigned char* pByte, std::size_t i,
+                        std::size_t nSize, CMaskWindow& window) {
   const std::size_t nFrom = i;
-  std::uint64_t nPrevWord = 0;  // the scan is in a gap before `i`
-  while (nSize - i >= 8) {
-    std::uint64_t nClasses = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-      nClasses |= std::uint64_t{kSkipClasses[pByte[i + k]]} << (8 * k);
-    // The next byte's class at each byte; past the eighth, one that keeps
-    // every word a candidate.
-    const std::uint64_t nNext = nClasses >> 8 | std::uint64_t{0xFF} << 56;
-    const std::uint64_t nWord = ClassBits(nClasses, kSkipWord);
-    const std::uint64_t nStarts = nWord & ~((nWord << 8) | nPrevWord);
-    const std::uint64_t nEnds = ClassBits(~nNext, kSkipWord);
-    const std::uint64_t nBegins =
-        bToNumber ? (ClassBits(nClasses, kSkipUpper) &
-                     (nEnds | ClassBits(nNext, kSkipAfterUpper))) |
-                        (ClassBits(nClasses, kSkipLower) &
-                         (nEnds | ClassBits(nNext, kSkipLower)))
-                  : ClassBits(nClasses, kSkipDigitStart) &
-                        (nEnds | ClassBits(nNext, kSkipDigit));
-    const std::uint64_t nEvents =
-        (nStarts & nBegins) | ClassBits(nClasses, kSkipStop);
-    if (nEvents != 0) {
-      i += static_cast<std::size_t>(std::countr_zero(nEvents)) / 8;
+  std::size_t nBase = i & ~std::size_t{63};
+  // The bytes before `i` are a gap, as far as the scan goes.
+  std::uint64_t nBefore = (std::uint64_t{1} << (i - nBase)) - 1;
+  std::uint64_t nPrevWord = 0;
+  std::size_t nStop = nSize;
+  for (; nBase < nSize; nBase += 64) {
+    if (window.nBase != nBase) {
+      window.nBase = nBase;
+      if (nSize - nBase >= 64) {
+        window.masks = ClassifyBlock<TBytes, bToNumber>(pByte + nBase);
+      } else {
+        // The last bytes, with NULs after them: a gap.
+        std::array<unsigned char, 64> last{};
+        std::copy(pByte + nBase, pByte + nSize, last.begin());
+        window.masks = ClassifyBlock<TBytes, bToNumber>(last.data());
+      }
+    }
+    const CBlockMasks& masks = window.masks;
+    const std::uint64_t nWord = masks.nWord & ~nBefore;
+    const std::uint64_t nStarts = nWord & ~(nWord << 1 | nPrevWord);
+    bool bCarry = false;
+    const std::uint64_t nAfterRun =
+        AfterRuns(nStarts & masks.nRunStart, masks.nRun, bCarry);
+    std::uint64_t nEvents =
+        (nAfterRun & ~masks.nWord) | (masks.nHigh & ~nBefore);
+    if constexpr (bToNumber) {
+      nEvents |= AfterRuns(nStarts & masks.nLowerRun, masks.nLowerRun, bCarry) &
+                 ~masks.nWord;
+      // An upper-case run that goes on in a word byte is a candidate when
+      // the byte may start an ordinal ending (XIVth), which few words' do:
+      // those bytes are read one by one.
+      for (std::uint64_t nOn = nAfterRun & masks.nWord; nOn != 0;
+           nOn &= nOn - 1)
+        if ((kFast[pByte[nBase +
+                         static_cast<std::size_t>(std::countr_zero(nOn))]] &
+             kFastEndingStart) != 0)
+          nEvents |= nOn & (~nOn + 1);
+    }
+    if (nEvents != 0 || bCarry) {
+      // A run that carried is the window's last: every event comes first.
+      const std::size_t nAt =
+          nEvents != 0 ? static_cast<std::size_t>(std::countr_zero(nEvents))
+                       : 64;
+      nStop = std::min(nBase + nAt, nSize);
       break;
     }
-    nPrevWord = nWord >> 56;
-    i += 8;
+    nPrevWord = nWord >> 63;
+    nBefore = 0;
   }
-  while (i > nFrom && (kSkipClasses[pByte[i - 1]] & kSkipWord) != 0) --i;
+  // Back to the start of the word run that ends at the stop: the candidate,
+  // the word of the byte beyond ASCII, the word cut at the bytes' end.
+  while (nStop > nFrom &&
+         ByteClass(static_cast<char>(pByte[nStop - 1])) == kByteWord)
+    --nStop;
+  return nStop;
+}
+
+std::size_t SkipNothing(const unsigned char* /*pByte*/, std::size_t i,
+                        std::size_t /*nSize*/, CMaskWindow& /*window*/) {
   return i;
 }
 
+template <class TBytes>
+CScan::Skip SkipOf(bool bToNumber) {
+  return bToNumber ? &SkipByMasks<TBytes, true> : &SkipByMasks<TBytes, false>;
+}
+
+// The bytes of `notes` among the `nSize` bytes at `pBlock`, up to 64.
+template <class TBytes, const std::string_view& notes>
+std::uint64_t NoteMaskOf(const unsigned char* pBlock, std::size_t nSize) {
+  std::array<unsigned char, 64> last{};
+  if (nSize < 64) {
+    // NULs after them, which are no notes.
+    std::copy(pBlock, pBlock + nSize, last.begin());
+    pBlock = last.data();
+  }
+  std::uint64_t nNotes = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    nNotes |= std::uint64_t{TBytes::AnyEqualMask(
+                  TBytes::Load(reinterpret_cast<const char*>(pBlock + 16 * k)),
+                  notes)}
+              << (16 * k);
+  return nNotes;
+}
+
 }  // namespace
+
+CScan::CScan(bool bToNumber, ScanPath ePath)
+    : bToNumber_(bToNumber),
+      pSkip_(ePath == ScanPath::kMasks ? SkipOf<bytes::CNative>(bToNumber)
+             : ePath == ScanPath::kPortableMasks
+                 ? SkipOf<bytes::CPortable>(bToNumber)
+                 : &SkipNothing),
+      pLineNotes_(ePath == ScanPath::kPortableMasks
+                      ? &NoteMaskOf<bytes::CPortable, kLineNotes>
+                      : &NoteMaskOf<bytes::CNative, kLineNotes>),
+      pCodeNotes_(ePath == ScanPath::kPortableMasks
+                      ? &NoteMaskOf<bytes::CPortable, kCodeNotes>
+                      : &NoteMaskOf<bytes::CNative, kCodeNotes>) {}
 
 ScanStop CScan::Next(const unsigned char* pByte, std::size_t& i,
                      std::size_t nSize) {
   const CSteps& steps = bToNumber_ ? kToNumberSteps : kToRomanSteps;
   for (;;) {
-    if (eState_ == kStateGap) i = SkipPlain(pByte, i, nSize, bToNumber_);
+    if (eState_ == kStateGap) i = pSkip_(pByte, i, nSize, window_);
     // A word that may be a candidate, or a byte that stops the scan: a
-    // look-up a byte (bench/README.md, "In-text scan"), back to SkipPlain
+    // look-up a byte (bench/README.md, "In-text scan"), back to the skip
     // once a word has ended in a gap without an event.
     std::size_t nRow = Row(eState_);
     std::size_t nStep = 0;
-    while ((nStep = steps[nRow + pByte[i]]) < Row(kStates)) {
+    // Past the bytes at hand, the table reads a NUL.
+    while ((nStep = steps[nRow + (i < nSize ? pByte[i] : 0)]) < Row(kStates)) {
       nRow = nStep;
       ++i;
       if (nStep == Row(kStateGap)) break;

@@ -114,8 +114,13 @@ bool AsciiGapBefore(std::string_view text, std::size_t nFloor, std::size_t nPos,
 
 CTextNumerals::CTextNumerals(TextDirection eDirection,
                              const numeral::CNotation& notation,
-                             const CTextChoices& choices)
-    : eDirection_(eDirection), notation_(notation), choices_(choices) {}
+                             const CTextChoices& choices,
+                             in_text::ScanPath ePath)
+    : eDirection_(eDirection),
+      notation_(notation),
+      choices_(choices),
+      ePath_(ePath),
+      scan_(eDirection == TextDirection::kToNumber, ePath) {}
 
 std::string CTextNumerals::ConvertText(std::string_view text,
                                        TextDirection eDirection,
@@ -130,33 +135,46 @@ std::string CTextNumerals::ConvertText(std::string_view text,
 
 void CTextNumerals::Feed(std::string_view bytes, CTextSink& sink) {
   while (!bytes.empty()) {
-    const std::string_view piece = bytes.substr(0, kPiece);
-    bytes.remove_prefix(piece.size());
-    buf_.append(piece);
+    if (buf_.empty()) {
+      // Nothing waits: the bytes are read where they are, and only what
+      // is not decided at their end is copied, to wait for the next
+      // (bench/README.md, "In-text masks").
+      text_ = bytes;
+      bytes = {};
+    } else {
+      // Bytes wait: the next join them, up to a line's end, which decides
+      // them most often, or a piece.
+      std::string_view piece = bytes.substr(0, kPiece);
+      const std::size_t nLineEnd = piece.find('\n');
+      if (nLineEnd != std::string_view::npos)
+        piece = piece.substr(0, nLineEnd + 1);
+      bytes.remove_prefix(piece.size());
+      buf_.append(piece);
+      text_ = buf_;
+    }
     Process(sink);
   }
 }
 
 void CTextNumerals::Finish(CTextSink& sink) {
   bFinal_ = true;
+  text_ = buf_;
   Process(sink);
-  EmitUpTo(buf_.size(), sink);
+  EmitUpTo(text_.size(), sink);
   Reset();
 }
 
 void CTextNumerals::Reset() {
-  *this = CTextNumerals(eDirection_, notation_, choices_);
+  *this = CTextNumerals(eDirection_, notation_, choices_, ePath_);
 }
 
 void CTextNumerals::EmitUpTo(std::size_t nPos, CTextSink& sink) {
-  if (nPos > nEmit_)
-    sink.Write(std::string_view(buf_).substr(nEmit_, nPos - nEmit_));
+  if (nPos > nEmit_) sink.Write(text_.substr(nEmit_, nPos - nEmit_));
   nEmit_ = std::max(nEmit_, nPos);
 }
 
 bool CTextNumerals::DecideCaps() {
-  const std::string_view prefix =
-      std::string_view(buf_).substr(nLineStart_, kCapsPrefix);
+  const std::string_view prefix = text_.substr(nLineStart_, kCapsPrefix);
   // Read up to the first lower-case letter, which settles it and comes
   // within a line's first word most often, rather than counting the whole
   // prefix (bench/README.md, "In-text scan").
@@ -179,7 +197,7 @@ bool CTextNumerals::DecideCaps() {
 }
 
 std::size_t CTextNumerals::RunStart(std::size_t nPos, bool bWord) const {
-  const std::string_view text(buf_);
+  const std::string_view text(text_);
   while (nPos > nCheck_) {
     const char cLast = text[nPos - 1];
     if (ByteClass(cLast) != kByteHigh) {
@@ -210,7 +228,8 @@ bool CTextNumerals::WordBefore(std::size_t nPos) const {
 }
 
 void CTextNumerals::CatchUp(std::size_t nPos) {
-  const std::string_view text(buf_);
+  NoteUpTo(nPos);
+  const std::string_view text(text_);
   // The gap that ends at `nEnd`: its start and what it holds.
   const auto gapBefore = [this, text](std::size_t nEnd, std::size_t& nStart) {
     CGapScan found;
@@ -255,13 +274,50 @@ void CTextNumerals::CatchUp(std::size_t nPos) {
   nCheck_ = nPos;
 }
 
+void CTextNumerals::NoteUpTo(std::size_t nPos) {
+  if (nNoted_ >= nPos) return;
+  const auto* pByte = reinterpret_cast<const unsigned char*>(text_.data());
+  // The line's ends and closing brackets, in order, 64 bytes' worth at a
+  // time, kept while the detector comes back for the next of them
+  // (bench/README.md, "In-text masks").
+  std::size_t nLine = nNoted_;  // where the line being read starts
+  while (nNoted_ < nPos) {
+    if (nNoted_ >= nNoteEnd_) {
+      nNoteBase_ = nNoted_ & ~std::size_t{63};
+      nNoteEnd_ = std::min(nNoteBase_ + 64, text_.size());
+      nNotes_ = scan_.LineNotes(pByte + nNoteBase_, nNoteEnd_ - nNoteBase_);
+    }
+    const std::size_t nTo = std::min(nPos, nNoteEnd_);
+    const std::uint64_t nFrom = std::uint64_t{1} << (nNoted_ - nNoteBase_);
+    const std::uint64_t nBelow =
+        nTo - nNoteBase_ == 64 ? ~std::uint64_t{0}
+                               : (std::uint64_t{1} << (nTo - nNoteBase_)) - 1;
+    for (std::uint64_t n = nNotes_ & nBelow & ~(nFrom - 1); n != 0;
+         n &= n - 1) {
+      const std::size_t i =
+          nNoteBase_ + static_cast<std::size_t>(std::countr_zero(n));
+      NoteGapStop(i);
+      if (text_[i] == '\n') nLine = i + 1;
+    }
+    nNoted_ = nTo;
+  }
+  // The code characters and opening brackets tell only whether the line is
+  // code, and a line's end forgets it: only those of the line being read
+  // count, up to the first that makes it code.
+  for (std::size_t i = nLine; !bCodeLine_ && i < nPos; i += 64) {
+    const std::size_t nSize = std::min<std::size_t>(64, nPos - i);
+    for (std::uint64_t n = scan_.CodeNotes(pByte + i, nSize);
+         n != 0 && !bCodeLine_; n &= n - 1)
+      NoteGapStop(i + static_cast<std::size_t>(std::countr_zero(n)));
+  }
+}
+
 void CTextNumerals::NoteGapStop(std::size_t nPos) {
-  switch (buf_[nPos]) {
+  switch (text_[nPos]) {
     case '\n':
       // The line is still at hand when its capitals were not judged.
       if (!bCapsKnown_)
-        cLineLabel_ = LineLabel(
-            std::string_view(buf_).substr(nLineStart_, nPos - nLineStart_));
+        cLineLabel_ = LineLabel(text_.substr(nLineStart_, nPos - nLineStart_));
       if (cLineLabel_ != 0) memory_.cLastEnumerator = cLineLabel_;
       cLineLabel_ = 0;
       nLineStart_ = nPos + 1;
@@ -274,10 +330,10 @@ void CTextNumerals::NoteGapStop(std::size_t nPos) {
       break;
     case ')':
       // A single-byte word in brackets, "(h)", as TakeWord notes it.
-      if (nPos > nCheck_ && ByteClass(buf_[nPos - 1]) >= kByteWord &&
-          (nPos - 1 > nCheck_ ? buf_[nPos - 2] == '('
+      if (nPos > nCheck_ && ByteClass(text_[nPos - 1]) >= kByteWord &&
+          (nPos - 1 > nCheck_ ? text_[nPos - 2] == '('
                               : memory_.cGapLast == '('))
-        memory_.cLastEnumerator = ToLower(buf_[nPos - 1]);
+        memory_.cLastEnumerator = ToLower(text_[nPos - 1]);
       break;
     default:
       // An assignment, a block, a variable. (Not < @ |, which chat logs
@@ -288,7 +344,7 @@ void CTextNumerals::NoteGapStop(std::size_t nPos) {
 
 bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
                             bool bCandidate, CTextSink& sink) {
-  const std::string_view text(buf_);
+  const std::string_view text(text_);
   if (nPos - nStart > kMaxWord) {
     if (!bOpen) return true;
     // It goes on past the bytes at hand: remembered now, passed on as it
@@ -300,6 +356,7 @@ bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
     return false;
   }
   if (!bOpen && !bCandidate) return true;
+  NoteUpTo(nStart);
   // A candidate waits for its look-ahead: kLookAhead bytes, or the line's
   // end, or the text's; and for its line's capitals to be judged.
   if (bOpen ||
@@ -317,11 +374,14 @@ bool CTextNumerals::EndWord(std::size_t nStart, std::size_t& nPos, bool bOpen,
 }
 
 void CTextNumerals::Process(CTextSink& sink) {
-  const std::string_view text(buf_);
-  // The NUL after the last byte stops the scan's runs.
-  const auto* pByte = reinterpret_cast<const unsigned char*>(buf_.c_str());
+  const std::string_view text(text_);
+  const auto* pByte = reinterpret_cast<const unsigned char*>(text_.data());
   const bool bToNumber = eDirection_ == TextDirection::kToNumber;
-  in_text::CScan scan(bToNumber);
+  in_text::CScan& scan = scan_;
+  scan.EnterGap();
+  // The bytes may have moved, and more have come.
+  scan.Forget();
+  nNoteEnd_ = 0;
   std::size_t i = nScan_;
   for (;;) {
     if (bInLongWord_) {
@@ -334,7 +394,7 @@ void CTextNumerals::Process(CTextSink& sink) {
     }
     const in_text::ScanStop eStop = scan.Next(pByte, i, text.size());
     if (eStop == in_text::ScanStop::kNote) {
-      NoteGapStop(i);
+      NoteUpTo(i + 1);
       ++i;
       scan.EnterGap();
       continue;
@@ -377,6 +437,7 @@ void CTextNumerals::Process(CTextSink& sink) {
     if (!bGoOn || i == text.size()) break;
   }
   nScan_ = i;
+  NoteUpTo(nScan_);
   if (!bInLongWord_) CatchUp(nScan_);
   EmitUpTo(nScan_, sink);
   // Keep only what is not yet decided, and a line's start while its
@@ -384,8 +445,13 @@ void CTextNumerals::Process(CTextSink& sink) {
   if (!bCapsKnown_) static_cast<void>(DecideCaps());
   const std::size_t nKeep =
       bCapsKnown_ ? nScan_ : std::min(nScan_, nLineStart_);
-  buf_.erase(0, nKeep);
+  if (text_.data() == buf_.data())
+    buf_.erase(0, nKeep);
+  else
+    buf_.assign(text_.substr(nKeep));
+  text_ = buf_;
   nScan_ -= nKeep;
+  nNoted_ -= nKeep;
   nEmit_ -= nKeep;
   nCheck_ -= nKeep;
   nLineStart_ -= std::min(nLineStart_, nKeep);
@@ -467,8 +533,7 @@ in_text::CCaseFacts CTextNumerals::CaseFacts(
 
 void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
                              CTextSink& sink) {
-  const std::string_view word =
-      std::string_view(buf_).substr(nStart, nEnd - nStart);
+  const std::string_view word = text_.substr(nStart, nEnd - nStart);
   const in_text::CLineState line{bCaps_, bCodeLine_};
   const bool bToNumber = eDirection_ == TextDirection::kToNumber;
   in_text::CNumeralWord numeral;  // --in-text's candidate
@@ -482,7 +547,7 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
     bCandidate = nValue != 0;
   }
   // The look-ahead, read only for a candidate.
-  const in_text::CAhead ahead(buf_, bCandidate ? nEnd : buf_.size(), bFinal_);
+  const in_text::CAhead ahead(text_, bCandidate ? nEnd : text_.size(), bFinal_);
   in_text::CRuling ruling;
   if (bCandidate && bToNumber)
     ruling = in_text::DecideToNumber(
@@ -521,8 +586,8 @@ void CTextNumerals::TakeWord(std::size_t nStart, std::size_t nEnd,
   const std::string_view replacement(
       cText, bWritten ? static_cast<std::size_t>(written.ptr - cText) : 0);
   // The single letter in brackets of a list, for the "(i)" after "(h)".
-  if (word.size() == 1 && memory_.cGapLast == '(' && nEnd < buf_.size() &&
-      buf_[nEnd] == ')')
+  if (word.size() == 1 && memory_.cGapLast == '(' && nEnd < text_.size() &&
+      text_[nEnd] == ')')
     memory_.cLastEnumerator = ToLower(word[0]);
   if (bCandidate && sink.TakesRulings()) {
     EmitUpTo(nStart, sink);

@@ -36,6 +36,7 @@
 #include "cli/in_text/kinds.h"
 #include "cli/in_text/numeral_word.h"
 #include "cli/in_text/rules.h"
+#include "cli/in_text/scan.h"
 #include "cli/in_text/spoken.h"
 #include "numeral/notation.h"
 
@@ -100,9 +101,12 @@ class CTextNumerals {
   static constexpr std::size_t kWordPrefix = in_text::kWordPrefix;
 
   // `notation` writes the numerals of kToRoman; kToNumber ignores it.
+  // `ePath` is how the scan finds its stops; every path gives the same
+  // output and trace.
   explicit CTextNumerals(TextDirection eDirection,
                          const numeral::CNotation& notation = {},
-                         const CTextChoices& choices = {});
+                         const CTextChoices& choices = {},
+                         in_text::ScanPath ePath = in_text::ScanPath::kMasks);
 
   // Takes the next bytes of the text; whatever is decided goes to `sink`.
   void Feed(std::string_view bytes, CTextSink& sink);
@@ -128,6 +132,10 @@ class CTextNumerals {
   // Whether the character before `nPos`, at or after the checkpoint, is
   // one of a word.
   [[nodiscard]] bool WordBefore(std::size_t nPos) const;
+  // Notes the bytes of kNoteBytes before `nPos` not noted yet, in order,
+  // as if the scan had stopped at each: the line's start and state, and
+  // the enumerators. Called before whatever reads them.
+  void NoteUpTo(std::size_t nPos);
   void NoteGapStop(std::size_t nPos);
   // The word from `nStart` to `nPos` has ended, or with `bOpen` may go on
   // past the bytes at hand: a candidate is decided. False when the scan
@@ -158,14 +166,25 @@ class CTextNumerals {
   TextDirection eDirection_;
   numeral::CNotation notation_;
   CTextChoices choices_;
+  in_text::ScanPath ePath_;
+  in_text::CScan scan_;
   // The last numeral the rules converted, which a joined one follows: its
   // kind, and how its words were said and in which case.
   in_text::Kind eLastKind_ = in_text::Kind::kGuard;
   in_text::Saying eLastSaying_ = in_text::Saying::kCardinal;
   numeral::WordCase eLastCase_ = numeral::WordCase::kLower;
-  std::string buf_;        // the bytes not yet written, from nEmit_ on
-  std::size_t nEmit_ = 0;  // the first byte of buf_ not yet written
-  std::size_t nScan_ = 0;  // the first byte of buf_ not yet scanned
+  // The bytes at hand, from nEmit_ on not yet written: buf_, or during
+  // Process() the caller's bytes when none were waiting.
+  std::string_view text_;
+  std::string buf_;         // the bytes kept between pieces
+  std::size_t nEmit_ = 0;   // the first byte of buf_ not yet written
+  std::size_t nScan_ = 0;   // the first byte of buf_ not yet scanned
+  std::size_t nNoted_ = 0;  // the first byte of buf_ not yet noted
+  // The notes of buf_ from nNoteBase_ to nNoteEnd_, bit i for byte
+  // nNoteBase_ + i; none once nNoted_ reaches nNoteEnd_.
+  std::size_t nNoteBase_ = 0;
+  std::size_t nNoteEnd_ = 0;
+  std::uint64_t nNotes_ = 0;
   // Where the summary below holds: a character's start at or before
   // nScan_, never inside a word but a long one's (bInLongWord_).
   std::size_t nCheck_ = 0;
