@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "cli/in_text/characters.h"
@@ -67,19 +69,30 @@ inline CWord CWord::Of(std::string_view word, bool bConverted) {
   const std::uint64_t nLowMask =
       nKept >= 8 ? kHigh : kHigh >> (8 * (8 - nKept));
   const std::uint64_t nHighMask = nKept > 8 ? kHigh >> (8 * (16 - nKept)) : 0;
-  const std::uint64_t nUpperLow = BytesInRange(key.nLow, 'A', 'Z');
-  const std::uint64_t nUpperHigh = BytesInRange(key.nHigh, 'A', 'Z');
+  // A byte is a letter when it is one with 0x20 set, a capital when that
+  // bit, shifted to the byte's top, was clear.
+  constexpr std::uint64_t kBit20 = 0x2020202020202020U;
+  const std::uint64_t nLettersLow = BytesInRange(key.nLow | kBit20, 'a', 'z');
+  const std::uint64_t nLettersHigh = BytesInRange(key.nHigh | kBit20, 'a', 'z');
+  const std::uint64_t nUpperLow = nLettersLow & ~(key.nLow << 2);
+  const std::uint64_t nUpperHigh = nLettersHigh & ~(key.nHigh << 2);
   bool bUpper = (nUpperLow | nUpperHigh) != 0;
-  bool bLower = (BytesInRange(key.nLow, 'a', 'z') |
-                 BytesInRange(key.nHigh, 'a', 'z')) != 0;
+  bool bLower =
+      ((nLettersLow & key.nLow << 2) | (nLettersHigh & key.nHigh << 2)) != 0;
   bool bDigits = BytesInRange(key.nLow, '0', '9') == nLowMask &&
                  BytesInRange(key.nHigh, '0', '9') == nHighMask;
   const std::uint64_t nLow = key.nLow | nUpperLow >> 2;
   const std::uint64_t nHighBytes = key.nHigh | nUpperHigh >> 2;
-  for (std::size_t i = 0; i < 8; ++i)
-    entry.cLower[i] = static_cast<char>(nLow >> (8 * i));
-  for (std::size_t i = 8; i < kWordPrefix; ++i)
-    entry.cLower[i] = static_cast<char>(nHighBytes >> (8 * (i - 8)));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The numbers' bytes are the text's in memory order: two copies.
+    std::memcpy(entry.cLower.data(), &nLow, 8);
+    std::memcpy(entry.cLower.data() + 8, &nHighBytes, kWordPrefix - 8);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i)
+      entry.cLower[i] = static_cast<char>(nLow >> (8 * i));
+    for (std::size_t i = 8; i < kWordPrefix; ++i)
+      entry.cLower[i] = static_cast<char>(nHighBytes >> (8 * (i - 8)));
+  }
   for (std::size_t i = nKept; i < word.size(); ++i) {
     const char c = word[i];
     bUpper |= IsAsciiUpper(c);
