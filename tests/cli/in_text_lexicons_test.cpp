@@ -55,11 +55,11 @@ std::vector<std::string> Probes(std::span<const CListCase> lists) {
     const std::string upper = Mapped(word, ToUpper);
     std::string title(word);
     title[0] = ToUpper(title[0]);
-    for (const std::string& probe :
-         {std::string(word), upper, title, std::string(word) + "s",
-          std::string(word.substr(0, word.size() - 1)),
-          Mapped(word, cli::in_text::ToLower), "\xC3\xA9" + std::string(word)})
-      probes.push_back(probe);
+    probes.insert(
+        probes.end(),
+        {std::string(word), upper, title, std::string(word) + "s",
+         std::string(word.substr(0, word.size() - 1)),
+         Mapped(word, cli::in_text::ToLower), "\xC3\xA9" + std::string(word)});
   };
   for (const CListCase& list : lists)
     for (const std::string_view word : list.words) add(word);
