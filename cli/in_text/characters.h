@@ -24,6 +24,21 @@ constexpr char ToLower(char c) {
   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The same classes eight bytes at a time, the bytes of `n` from the lowest
+// place up: 0x80 in each byte from `cFirst` to `cLast` (ASCII, both below
+// 0x80), 0 in every other; no carry crosses a byte, as each byte's low
+// seven bits plus at most 0x7F stay below 0x100.
+constexpr std::uint64_t BytesInRange(std::uint64_t n, char cFirst, char cLast) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
+  const std::uint64_t nSeven = n & ~kHigh;
+  const std::uint64_t nFromFirst =
+      nSeven + static_cast<std::uint64_t>(0x80 - cFirst) * kOnes;
+  const std::uint64_t nPastLast =
+      nSeven + static_cast<std::uint64_t>(0x80 - cLast - 1) * kOnes;
+  return nFromFirst & ~nPastLast & ~n & kHigh;
+}
+
 // The bytes that the detector notes for the line when it passes them: the
 // line's end and the closing bracket of an enumerator "(h)", which leave
 // something behind the line (kLineNotes); the code characters and the

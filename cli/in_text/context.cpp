@@ -3,28 +3,14 @@
 #include <algorithm>
 
 namespace cli::in_text {
-namespace {}  // namespace
-
-CContext::CContext(std::string_view candidate, const CMemory& shown,
-                   CLineState lineState, const CAhead& after)
-    : word(candidate),
-      memory(shown),
-      line(lineState),
-      ahead(after),
-      prev(shown.history[0]),
-      prev2(shown.history[1]),
-      bHavePrev(prev.nSize > 0),
-      cNext(after.Code(0)),
-      bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
-      bAdjacent(shown.nGapCount == 1) {}
 
 const CWord* CMemory::JoinedTo() const {
   const CWord& prev = history[0];
   if (prev.nSize == 0 || prev.bCut) return nullptr;
   if (prev.bConverted && (nGap & ~(kGapBlanks | kGapJoins)) == 0) return &prev;
   const bool bOnlyBlanks = (nGap & ~kGapBlanks) == 0 && nGap != 0;
-  if (kJoiners.Has(prev.Lower()) && bOnlyBlanks && history[1].bConverted &&
-      (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
+  if ((prev.Facts().nLists & kListJoiners) != 0 && bOnlyBlanks &&
+      history[1].bConverted && (nPrevGap & ~(kGapBlanks | kGapComma)) == 0)
     return &history[1];
   return nullptr;
 }
@@ -37,20 +23,21 @@ bool CMemory::NamedBefore(const CWord& name, std::int32_t nValue) const {
                                    });
 }
 
-CContext NumeralContext(std::string_view word, const CNumeralWord& numeral,
-                        const CMemory& memory, CLineState line,
-                        const CAhead& ahead) {
-  CContext context(word, memory, line, ahead);
-  context.numeral = numeral;
-  context.bLone = numeral.nLetters == 1;
-  context.bLoneI =
-      context.bLone && (numeral.letters == "I" || numeral.letters == "i");
-  return context;
+std::uint32_t CContext::LookUpLetterCases() const {
+  nLetterCases_ = ListedCases(numeral.letters);
+  bCasesKnown_ = true;
+  return nLetterCases_;
+}
+
+const CWordFacts& CContext::LookUpPrev() const {
+  prevFacts_ = prev.Facts();
+  bPrevKnown_ = true;
+  return prevFacts_;
 }
 
 bool CContext::Listed() const {
   if (!bListedKnown_) {
-    bListed_ = IsListedWord(numeral.letters, line.bCaps);
+    bListed_ = IsListedAs(LetterCases(), numeral.letters, line.bCaps);
     bListedKnown_ = true;
   }
   return bListed_;
@@ -62,19 +49,7 @@ bool CContext::ListTaken() const {
 }
 
 bool CContext::LargeWord() const {
-  if (!bLargeKnown_) {
-    bLarge_ = numeral.nValue > 49 && IsListedWord(numeral.letters, true);
-    bLargeKnown_ = true;
-  }
-  return bLarge_;
-}
-
-CContext IntegerContext(std::string_view word, std::int32_t nInteger,
-                        const CMemory& memory, CLineState line,
-                        const CAhead& ahead) {
-  CContext context(word, memory, line, ahead);
-  context.nInteger = nInteger;
-  return context;
+  return numeral.nValue > 49 && ListedInAnyCase();
 }
 
 char ReadLineLabel(std::string_view line) {

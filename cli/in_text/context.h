@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "cli/in_text/characters.h"
@@ -38,10 +40,14 @@ struct CWord {
   [[nodiscard]] std::string_view Lower() const {
     return {cLower.data(), nSize};
   }
+  // What the word lists have of it (lexicons.h).
+  [[nodiscard]] CWordFacts Facts() const {
+    return kWordLists.Find(CWordKey::OfKept(cLower, nSize));
+  }
   // The summary of `word`, cut to kMaxWord bytes.
   [[nodiscard]] static CWord Of(std::string_view word, bool bConverted);
 
-  std::array<char, kWordPrefix> cLower{};
+  std::array<char, kWordPrefix> cLower{};  // zero beyond nSize
   std::uint8_t nSize = 0;  // bytes kept in cLower; a longer word is cut
   bool bCut = false;       // longer than kWordPrefix
   std::uint8_t eShape = kShapeOther;
@@ -52,18 +58,48 @@ struct CWord {
 inline CWord CWord::Of(std::string_view word, bool bConverted) {
   word = word.substr(0, kMaxWord);
   CWord entry;
-  // One pass for the prefix, the case and the digits.
-  bool bUpper = false;
-  bool bLower = false;
-  bool bDigits = true;
-  for (std::size_t i = 0; i < word.size(); ++i) {
+  // The kept prefix as the two numbers of its key, eight bytes at a time:
+  // the case and the digits as masks, the prefix lowered at once; only the
+  // bytes past it, in a longer word, are read one by one
+  // (bench/README.md, "In-text candidates", "the word kept eight bytes at
+  // a time").
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
+  const std::size_t nKept = std::min(word.size(), kWordPrefix);
+  const CWordKey key = CWordKey::Of(word.substr(0, nKept));
+  const std::uint64_t nLowMask =
+      nKept >= 8 ? kHigh : kHigh >> (8 * (8 - nKept));
+  const std::uint64_t nHighMask = nKept > 8 ? kHigh >> (8 * (16 - nKept)) : 0;
+  // A byte is a letter when it is one with 0x20 set, a capital when that
+  // bit, shifted to the byte's top, was clear.
+  constexpr std::uint64_t kBit20 = 0x2020202020202020U;
+  const std::uint64_t nLettersLow = BytesInRange(key.nLow | kBit20, 'a', 'z');
+  const std::uint64_t nLettersHigh = BytesInRange(key.nHigh | kBit20, 'a', 'z');
+  const std::uint64_t nUpperLow = nLettersLow & ~(key.nLow << 2);
+  const std::uint64_t nUpperHigh = nLettersHigh & ~(key.nHigh << 2);
+  bool bUpper = (nUpperLow | nUpperHigh) != 0;
+  bool bLower =
+      ((nLettersLow & key.nLow << 2) | (nLettersHigh & key.nHigh << 2)) != 0;
+  bool bDigits = BytesInRange(key.nLow, '0', '9') == nLowMask &&
+                 BytesInRange(key.nHigh, '0', '9') == nHighMask;
+  const std::uint64_t nLow = key.nLow | nUpperLow >> 2;
+  const std::uint64_t nHighBytes = key.nHigh | nUpperHigh >> 2;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The numbers' bytes are the text's in memory order: two copies.
+    std::memcpy(entry.cLower.data(), &nLow, 8);
+    std::memcpy(entry.cLower.data() + 8, &nHighBytes, kWordPrefix - 8);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i)
+      entry.cLower[i] = static_cast<char>(nLow >> (8 * i));
+    for (std::size_t i = 8; i < kWordPrefix; ++i)
+      entry.cLower[i] = static_cast<char>(nHighBytes >> (8 * (i - 8)));
+  }
+  for (std::size_t i = nKept; i < word.size(); ++i) {
     const char c = word[i];
     bUpper |= IsAsciiUpper(c);
     bLower |= IsAsciiLower(c);
     bDigits &= IsAsciiDigit(c);
-    if (i < kWordPrefix) entry.cLower[i] = ToLower(c);
   }
-  entry.nSize = static_cast<std::uint8_t>(std::min(word.size(), kWordPrefix));
+  entry.nSize = static_cast<std::uint8_t>(nKept);
   entry.bCut = word.size() > kWordPrefix;
   entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
   entry.bConverted = bConverted;
@@ -247,29 +283,84 @@ struct CContext {
   // it; a numeral that a label or a heading takes; a word of the list in
   // any case worth more than 49. Looked up when a rule first asks, as
   // most candidates are decided by rules that never ask (bench/README.md,
-  // "In-text rules").
+  // "In-text rules"), and once for all three (bench/README.md, "In-text
+  // candidates", "one table of every list").
   [[nodiscard]] bool Listed() const;
   [[nodiscard]] bool ListTaken() const;
   [[nodiscard]] bool LargeWord() const;
+  // A word of the list in any case.
+  [[nodiscard]] bool ListedInAnyCase() const { return LetterCases() != 0; }
+  // Whether the word before it is in one of the word lists `nLists`
+  // (lexicons.h), and its section word: looked up once, when a rule first
+  // asks, for every list (bench/README.md, "In-text candidates", "one
+  // table of every list").
+  [[nodiscard]] bool PrevIn(std::uint32_t nLists) const {
+    return (PrevFacts().nLists & nLists) != 0;
+  }
+  [[nodiscard]] const CSection* PrevSection() const {
+    return SectionOf(PrevFacts());
+  }
 
  private:
+  // Known or looked up: the check in line, the look-up not.
+  [[nodiscard]] std::uint32_t LetterCases() const {
+    return bCasesKnown_ ? nLetterCases_ : LookUpLetterCases();
+  }
+  [[nodiscard]] const CWordFacts& PrevFacts() const {
+    return bPrevKnown_ ? prevFacts_ : LookUpPrev();
+  }
+  std::uint32_t LookUpLetterCases() const;
+  const CWordFacts& LookUpPrev() const;
+
   // Whether each answer is known yet, and the answer.
+  mutable bool bCasesKnown_ = false;
+  mutable std::uint32_t nLetterCases_ = 0;
   mutable bool bListedKnown_ = false;
   mutable bool bListed_ = false;
-  mutable bool bLargeKnown_ = false;
-  mutable bool bLarge_ = false;
+  mutable bool bPrevKnown_ = false;
+  mutable CWordFacts prevFacts_;
 };
 
 // The context of candidate `word`, whose look-ahead is `ahead`: a numeral
 // (`numeral`, for --in-text) or an integer (`nInteger`, for --to-roman).
-[[nodiscard]] CContext NumeralContext(std::string_view word,
-                                      const CNumeralWord& numeral,
-                                      const CMemory& memory, CLineState line,
-                                      const CAhead& ahead);
-[[nodiscard]] CContext IntegerContext(std::string_view word,
-                                      std::int32_t nInteger,
-                                      const CMemory& memory, CLineState line,
-                                      const CAhead& ahead);
+// In line, with the record's constructor, so that the detector builds the
+// record in place (bench/README.md, "In-text candidates", "the record in
+// place").
+inline CContext::CContext(std::string_view candidate, const CMemory& shown,
+                          CLineState lineState, const CAhead& after)
+    : word(candidate),
+      memory(shown),
+      line(lineState),
+      ahead(after),
+      prev(shown.history[0]),
+      prev2(shown.history[1]),
+      bHavePrev(prev.nSize > 0),
+      cNext(after.Code(0)),
+      bOnlyBlanks((shown.nGap & ~kGapBlanks) == 0 && shown.nGap != 0),
+      bAdjacent(shown.nGapCount == 1) {}
+
+[[nodiscard]] inline CContext NumeralContext(std::string_view word,
+                                             const CNumeralWord& numeral,
+                                             const CMemory& memory,
+                                             CLineState line,
+                                             const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.numeral = numeral;
+  context.bLone = numeral.nLetters == 1;
+  context.bLoneI =
+      context.bLone && (numeral.letters == "I" || numeral.letters == "i");
+  return context;
+}
+
+[[nodiscard]] inline CContext IntegerContext(std::string_view word,
+                                             std::int32_t nInteger,
+                                             const CMemory& memory,
+                                             CLineState line,
+                                             const CAhead& ahead) {
+  CContext context(word, memory, line, ahead);
+  context.nInteger = nInteger;
+  return context;
+}
 
 // The marks after a label's letter: "H.", "H)", "H:".
 constexpr bool IsLabelMark(char c) { return c == '.' || c == ')' || c == ':'; }

@@ -43,6 +43,39 @@ constexpr std::string_view KindName(Kind eKind) {
   return kKindNames[static_cast<std::size_t>(eKind)];
 }
 
+// The word lists, each a bit of a word's set of lists in the one table
+// of them all (kWordLists, below).
+enum WordList : std::uint32_t {
+  kListSections = 1U << 0,
+  kListNames = 1U << 1,
+  kListTitles = 1U << 2,
+  kListFunctionWords = 1U << 3,
+  kListCounted = 1U << 4,
+  kListDirectives = 1U << 5,
+  kListTypeKeywords = 1U << 6,
+  kListNumberOnly = 1U << 7,
+  kListRoffDefining = 1U << 8,
+  kListRoffHeading = 1U << 9,
+  kListControlKeywords = 1U << 10,
+  kListLegalIdioms = 1U << 11,
+  kListPronounVerbs = 1U << 12,
+  kListJoiners = 1U << 13,
+  kListListedLower = 1U << 14,  // the word list's numerals in lower case
+  kListListedUpper = 1U << 15,  // and in upper case, kept in lower case
+};
+
+// The lists that `word` is in, as it is written, with its place in
+// kSections if it is a section word.
+[[nodiscard]] constexpr CWordFacts WordFactsOf(std::string_view word);
+
+// One list of the table, to ask of a word alone.
+struct CWordList {
+  [[nodiscard]] constexpr bool Has(std::string_view word) const {
+    return (WordFactsOf(word).nLists & nList) != 0;
+  }
+  std::uint32_t nList = 0;
+};
+
 // Words after which a numeral is a section's, lower case, sorted. Those
 // marked with a full stop are abbreviations and must have one.
 struct CSection {
@@ -193,11 +226,14 @@ constexpr auto SectionWords() {
 }
 inline constexpr auto kSectionWords = SectionWords();
 static_assert(WordsFit(kSectionWords, WordCase::kLower));
-inline constexpr CWordSet kSectionSet(kSectionWords);
 
-inline const CSection* FindSection(std::string_view word) {
-  const std::size_t i = kSectionSet.Find(word);
-  return i < kSections.size() ? &kSections[i] : nullptr;
+// The section word of `facts`, or none.
+constexpr const CSection* SectionOf(const CWordFacts& facts) {
+  return (facts.nLists & kListSections) != 0 ? &kSections[facts.nPlace]
+                                             : nullptr;
+}
+constexpr const CSection* FindSection(std::string_view word) {
+  return SectionOf(WordFactsOf(word));
 }
 
 // Royal, papal and first names that take a regnal number or a sequel's,
@@ -236,7 +272,7 @@ inline constexpr auto kNamesList = std::to_array<std::string_view>({
     "wilhelm",    "william",    "xerxes",         "yaroslav",    "zog",
 });
 static_assert(WordsFit(kNamesList, WordCase::kLower));
-inline constexpr CWordSet kNames(kNamesList);
+inline constexpr CWordList kNames{kListNames};
 
 // Titles before a royal name, which make a lone I after it a number.
 inline constexpr auto kTitlesList = std::to_array<std::string_view>({
@@ -247,7 +283,7 @@ inline constexpr auto kTitlesList = std::to_array<std::string_view>({
     "shah",     "st",     "sultan",   "tsar",      "tsarina",  "tsaritsa",
 });
 static_assert(WordsFit(kTitlesList, WordCase::kLower));
-inline constexpr CWordSet kTitles(kTitlesList);
+inline constexpr CWordList kTitles{kListTitles};
 
 // Capitalised words that tell nothing of what follows them: a sentence
 // may start with any of them.
@@ -265,7 +301,7 @@ inline constexpr auto kFunctionWordsList = std::to_array<std::string_view>({
     "we",     "were",  "what",  "when",  "where", "which",  "who",
 });
 static_assert(WordsFit(kFunctionWordsList, WordCase::kLower));
-inline constexpr CWordSet kFunctionWords(kFunctionWordsList);
+inline constexpr CWordList kFunctionWords{kListFunctionWords};
 
 // Words after a numeral that make it one.
 inline constexpr auto kCountedList = std::to_array<std::string_view>({
@@ -279,7 +315,7 @@ inline constexpr auto kCountedList = std::to_array<std::string_view>({
     "olympiad",
 });
 static_assert(WordsFit(kCountedList, WordCase::kLower));
-inline constexpr CWordSet kCounted(kCountedList);
+inline constexpr CWordList kCounted{kListCounted};
 
 // The books of the Bible that are numbered, title case: I Kings, II
 // Corinthians. A numeral of 1 to 4 before one is the book's number; a lone
@@ -322,7 +358,7 @@ inline const CBook* FindBook(std::string_view word) {
 inline constexpr auto kDirectivesList = std::to_array<std::string_view>(
     {"define", "elif", "ifdef", "ifndef", "undef"});
 static_assert(WordsFit(kDirectivesList, WordCase::kLower));
-inline constexpr CWordSet kDirectives(kDirectivesList);
+inline constexpr CWordList kDirectives{kListDirectives};
 inline constexpr auto kTypeKeywordsList = std::to_array<std::string_view>({
     "bool",
     "char",
@@ -341,7 +377,7 @@ inline constexpr auto kTypeKeywordsList = std::to_array<std::string_view>({
     "void",
 });
 static_assert(WordsFit(kTypeKeywordsList, WordCase::kLower));
-inline constexpr CWordSet kTypeKeywords(kTypeKeywordsList);
+inline constexpr CWordList kTypeKeywords{kListTypeKeywords};
 
 // Section words whose number is never a letter, so that a lone L or C
 // after them is chapter 50 or 100 (Appendix C, Part L are letters).
@@ -357,7 +393,7 @@ inline constexpr auto kNumberOnlyList = std::to_array<std::string_view>({
     "sonnet",
 });
 static_assert(WordsFit(kNumberOnlyList, WordCase::kLower));
-inline constexpr CWordSet kNumberOnly(kNumberOnlyList);
+inline constexpr CWordList kNumberOnly{kListNumberOnly};
 
 // The roff requests whose argument names a macro, a string or a register
 // (.de IX, .ds V, .nr L): a name, not a number.
@@ -375,19 +411,19 @@ inline constexpr auto kRoffDefiningList = std::to_array<std::string_view>({
     "rn",
 });
 static_assert(WordsFit(kRoffDefiningList, WordCase::kLower));
-inline constexpr CWordSet kRoffDefining(kRoffDefiningList);
+inline constexpr CWordList kRoffDefining{kListRoffDefining};
 
 // The roff requests and macros whose argument is a heading: .SH, .SS.
 inline constexpr auto kRoffHeadingList =
     std::to_array<std::string_view>({"sh", "ss"});
 static_assert(WordsFit(kRoffHeadingList, WordCase::kLower));
-inline constexpr CWordSet kRoffHeading(kRoffHeadingList);
+inline constexpr CWordList kRoffHeading{kListRoffHeading};
 
 // The C keywords before a bracketed condition or operand: while (i).
 inline constexpr auto kControlKeywordsList = std::to_array<std::string_view>(
     {"case", "if", "return", "sizeof", "switch", "while"});
 static_assert(WordsFit(kControlKeywordsList, WordCase::kLower));
-inline constexpr CWordSet kControlKeywords(kControlKeywordsList);
+inline constexpr CWordList kControlKeywords{kListControlKeywords};
 
 // The words after "Chapter N" that make it the bankruptcy code's chapter,
 // a legal idiom written in digits: Chapter 11 bankruptcy.
@@ -404,7 +440,7 @@ inline constexpr auto kLegalIdiomsList = std::to_array<std::string_view>({
     "trustee",
 });
 static_assert(WordsFit(kLegalIdiomsList, WordCase::kLower));
-inline constexpr CWordSet kLegalIdioms(kLegalIdiomsList);
+inline constexpr CWordList kLegalIdioms{kListLegalIdioms};
 
 // Verbs after a lone I that make it the pronoun, not a name's number met
 // again: the modals, and the forms that a king in the third person would
@@ -425,19 +461,64 @@ inline constexpr auto kPronounVerbsList = std::to_array<std::string_view>({
     "would",
 });
 static_assert(WordsFit(kPronounVerbsList, WordCase::kLower));
-inline constexpr CWordSet kPronounVerbs(kPronounVerbsList);
+inline constexpr CWordList kPronounVerbs{kListPronounVerbs};
 
 // Words that join a numeral to the one converted before it.
 inline constexpr auto kJoinersList =
     std::to_array<std::string_view>({"and", "or", "through", "to", "und"});
 static_assert(WordsFit(kJoinersList, WordCase::kLower));
-inline constexpr CWordSet kJoiners(kJoinersList);
+inline constexpr CWordList kJoiners{kListJoiners};
 
 // The word list's numerals, in its cases (numeral_words.h).
 static_assert(WordsFit(text_words::kLower, WordCase::kLower));
 static_assert(WordsFit(text_words::kUpper, WordCase::kUpper));
-inline constexpr CWordSet kListedLower(text_words::kLower);
-inline constexpr CWordSet kListedUpper(text_words::kUpper);
+// Every list above in one table, a word's entry the set of the lists it is
+// in (bench/README.md, "In-text candidates", "one table of every list"):
+// the section words with their places, and each list of words with its
+// bit, its words in lower case when `bLower`.
+template <std::size_t N>
+struct CListOf {
+  const std::array<std::string_view, N>& words;
+  std::uint32_t nList = 0;
+  bool bLower = false;
+};
+template <std::size_t N>
+constexpr CListOf<N> ListOf(const std::array<std::string_view, N>& words,
+                            std::uint32_t nList, bool bLower = false) {
+  return {words, nList, bLower};
+}
+template <std::size_t... N>
+constexpr auto WordTableOf(const CListOf<N>&... lists) {
+  CWordTable<kSections.size() + (N + ...)> table;
+  for (std::size_t i = 0; i < kSections.size(); ++i)
+    table.Add(kSections[i].word, kListSections, static_cast<std::uint16_t>(i));
+  const auto add = [&table](const auto& list) {
+    for (const std::string_view word : list.words)
+      table.Add(word, list.nList, 0xFFFF, list.bLower);
+  };
+  (add(lists), ...);
+  return table;
+}
+inline constexpr auto kWordLists = WordTableOf(
+    ListOf(kNamesList, kListNames), ListOf(kTitlesList, kListTitles),
+    ListOf(kFunctionWordsList, kListFunctionWords),
+    ListOf(kCountedList, kListCounted),
+    ListOf(kDirectivesList, kListDirectives),
+    ListOf(kTypeKeywordsList, kListTypeKeywords),
+    ListOf(kNumberOnlyList, kListNumberOnly),
+    ListOf(kRoffDefiningList, kListRoffDefining),
+    ListOf(kRoffHeadingList, kListRoffHeading),
+    ListOf(kControlKeywordsList, kListControlKeywords),
+    ListOf(kLegalIdiomsList, kListLegalIdioms),
+    ListOf(kPronounVerbsList, kListPronounVerbs),
+    ListOf(kJoinersList, kListJoiners),
+    ListOf(text_words::kLower, kListListedLower),
+    ListOf(text_words::kUpper, kListListedUpper, true));
+
+constexpr CWordFacts WordFactsOf(std::string_view word) {
+  return kWordLists.Find(CWordKey::Of(word));
+}
+
 // The longest entry of either, in bytes.
 inline constexpr std::size_t kLongestListed = [] {
   std::size_t nLongest = 0;

@@ -7,6 +7,7 @@
 #include "cli/in_text/characters.h"
 #include "cli/in_text/lexicons.h"
 #include "numeral/notation.h"
+#include "numeral/src/standard_numerals.h"
 
 namespace cli::in_text {
 namespace {
@@ -113,7 +114,15 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   std::string_view spelling = letters;
   if (bNumberForms && !SpellNumberForms(letters, bUpper, cSpelling, spelling))
     return false;
-  const std::int32_t nValue = StandardAsciiValue(spelling);
+  // The library's perfect hash reads the standard numerals of 1 to 3999
+  // with one look-up; only a text that starts with four M may be a larger
+  // one, which the one pass reads (bench/README.md, "In-text candidates",
+  // "the numeral by the hash").
+  std::int32_t nValue = numeral_detail::ReadStandard(spelling);
+  if (nValue == 0 && spelling.size() >= 4 &&
+      std::all_of(spelling.begin(), spelling.begin() + 4,
+                  [](char c) { return (c & ~0x20) == 'M'; }))
+    nValue = StandardAsciiValue(spelling);
   if (nValue <= 0) return false;
   if (!ending.empty()) {
     // An ending in lower case, or in a line in capitals in upper case; only
@@ -131,25 +140,24 @@ bool ReadNumeralWord(std::string_view word, bool bCaps, CNumeralWord& out) {
   return true;
 }
 
-bool IsListedWord(std::string_view word, bool bCaps) {
+std::uint32_t ListedCases(std::string_view word) {
   // No entry is longer than kLongestListed: a longer word is refused
-  // before it is copied and looked up twice (bench/README.md, "In-text
-  // rooms").
-  if (word.size() > kLongestListed) return false;
-  char cLower[kLongestListed];
-  char cUpper[kLongestListed];
-  const std::size_t n = std::min(word.size(), sizeof cLower);
-  for (std::size_t i = 0; i < n; ++i) {
-    cLower[i] = ToLower(word[i]);
-    cUpper[i] = IsAsciiLower(word[i]) ? static_cast<char>(word[i] - 'a' + 'A')
-                                      : word[i];
-  }
-  const std::string_view lower(cLower, n);
-  const std::string_view upper(cUpper, n);
-  const std::uint8_t eShape = ShapeOf(word);
-  if (bCaps) return kListedLower.Has(lower) || kListedUpper.Has(upper);
-  if (eShape == kShapeLower) return kListedLower.Has(lower);
-  return kListedUpper.Has(upper);
+  // before it is looked up (bench/README.md, "In-text rooms"). One probe
+  // of the word in lower case answers for both cases (bench/README.md,
+  // "In-text candidates", "one table of every list").
+  if (word.size() > kLongestListed) return 0;
+  return kWordLists.Find(CWordKey::Of(word, true)).nLists &
+         (kListListedLower | kListListedUpper);
+}
+
+bool IsListedAs(std::uint32_t nCases, std::string_view word, bool bCaps) {
+  if (bCaps) return nCases != 0;
+  if (ShapeOf(word) == kShapeLower) return (nCases & kListListedLower) != 0;
+  return (nCases & kListListedUpper) != 0;
+}
+
+bool IsListedWord(std::string_view word, bool bCaps) {
+  return IsListedAs(ListedCases(word), word, bCaps);
 }
 
 bool IsListNumeral(std::string_view letters) {

@@ -33,6 +33,12 @@ struct CNumeralWord {
 // A numeral that the word list has as a word, in the numeral's case or, in
 // a line in capitals, in any.
 [[nodiscard]] bool IsListedWord(std::string_view word, bool bCaps);
+// The same in two steps, for a caller that asks of one word in more than
+// one way: the cases the word list has `word` in (kListListedLower,
+// kListListedUpper of lexicons.h), and from them the answer above.
+[[nodiscard]] std::uint32_t ListedCases(std::string_view word);
+[[nodiscard]] bool IsListedAs(std::uint32_t nCases, std::string_view word,
+                              bool bCaps);
 
 // The numerals that a label, an enumerator or a heading takes although the
 // word list has them: the ones a list starts with.

@@ -135,7 +135,9 @@ bool NameBeforeVerb(const CContext& c, std::size_t nAfter, bool bAuxiliaries) {
 }
 
 // A title before the name: King Charles I, Pope John Paul II's.
-bool TitledName(const CContext& c) { return kTitles.Has(c.prev2.Lower()); }
+bool TitledName(const CContext& c) {
+  return (c.prev2.Facts().nLists & kListTitles) != 0;
+}
 
 // The word before is whole: known, and not cut short by the memory.
 bool WholeWordBefore(const CContext& c) { return c.bHavePrev && !c.prev.bCut; }
@@ -185,10 +187,10 @@ Verdict GluedAfter(const CContext& c) {
 // Glued by a hyphen to a word, only a range of numerals or an ordinal
 // (XIV-XV, the XIXth-century house): CD-ROM, X-ray.
 Verdict HyphenCompound(const CContext& c) {
-  const std::size_t nNextSize = c.ahead.At(0).nSize;
-  if (GapFlag(c.cNext) != kGapHyphen || !c.ahead.WordAt(nNextSize) ||
-      !c.numeral.ending.empty())
+  if (GapFlag(c.cNext) != kGapHyphen || !c.numeral.ending.empty())
     return Verdict::kAbstain;
+  const std::size_t nNextSize = c.ahead.At(0).nSize;
+  if (!c.ahead.WordAt(nNextSize)) return Verdict::kAbstain;
   CNumeralWord other;
   const std::string_view next = c.ahead.WordFrom(nNextSize);
   return Veto(!ReadNumeralWord(next, c.line.bCaps, other) ||
@@ -235,11 +237,15 @@ Verdict CodeName(const CContext& c) {
   const CWord& prev = c.prev;
   if (c.bHavePrev && !prev.bCut && c.bOnlyBlanks &&
       prev.eShape == kShapeLower &&
-      (kTypeKeywords.Has(prev.Lower()) ||
-       (kDirectives.Has(prev.Lower()) && (c.memory.nPrevGap & kGapCode) != 0)))
+      (c.PrevIn(kListTypeKeywords) ||
+       (c.PrevIn(kListDirectives) && (c.memory.nPrevGap & kGapCode) != 0)))
     return Verdict::kVeto;
+  // No blank after it, no assignment: checked before the blanks are
+  // skipped (bench/README.md, "In-text candidates", "rules that return
+  // early").
+  if (!IsBlank(c.cNext)) return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
-  return Veto(j > 0 && c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
+  return Veto(c.ahead.Code(j) == '=' && c.ahead.Code(j + 1) != '=');
 }
 
 // The gap before a line's first word is a roff request's dot or quote
@@ -249,11 +255,11 @@ bool RoffDotGap(std::uint32_t nGap, bool bLineStart) {
          (nGap & ~(kGapNewline | kGapPeriod | kGapQuote)) == 0;
 }
 
-// The word before is a roff request of `requests`, the line's first word.
-template <std::size_t N>
-bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
+// The word before is a roff request of the list `nRequests`, the line's
+// first word.
+bool AfterRoffRequest(const CContext& c, std::uint32_t nRequests) {
   return c.bHavePrev && c.bOnlyBlanks && c.prev.eShape != kShapeOther &&
-         requests.Has(c.prev.Lower()) &&
+         c.PrevIn(nRequests) &&
          RoffDotGap(
              c.memory.nPrevGap,
              c.prev2.nSize == 0 || (c.memory.nPrevGap & kGapNewline) != 0);
@@ -263,10 +269,10 @@ bool AfterRoffRequest(const CContext& c, const CWordSet<N>& requests) {
 // macro, string or register that ".de", ".ds" or ".nr" names: ".de IX".
 Verdict RoffRequest(const CContext& c) {
   const CMemory& m = c.memory;
-  const bool bRequest = c.memory.nGapCount <= 3 && c.ahead.BreakAt(0) &&
-                        (m.cGapLast == '.' || m.cGapLast == '\'') &&
+  const bool bRequest = (m.cGapLast == '.' || m.cGapLast == '\'') &&
+                        m.nGapCount <= 3 && c.ahead.BreakAt(0) &&
                         RoffDotGap(m.nGap, !m.bLineHasWord);
-  return Veto(bRequest || AfterRoffRequest(c, kRoffDefining));
+  return Veto(bRequest || AfterRoffRequest(c, kListRoffDefining));
 }
 
 // A heading's number: up to 39, as books' chapters and parts run, but
@@ -281,7 +287,7 @@ bool HeadingNumber(const CContext& c) {
 
 // A roff heading's label: ".SH VI. Modifying", ".SS II".
 Verdict RoffHeading(const CContext& c) {
-  if (!AfterRoffRequest(c, kRoffHeading)) return Verdict::kAbstain;
+  if (!AfterRoffRequest(c, kListRoffHeading)) return Verdict::kAbstain;
   const char32_t cNext = c.cNext;
   const bool bLabel =
       ((cNext == '.' || cNext == ')' || cNext == ':') && c.ahead.BreakAt(1)) ||
@@ -296,7 +302,7 @@ Verdict RoffHeading(const CContext& c) {
 bool ProductNameBefore(const CContext& c) {
   return WholeWordBefore(c) && c.prev.nSize >= 2 && !c.prev.bDigits &&
          c.prev.eShape != kShapeLower && !c.prev.bConverted &&
-         !kFunctionWords.Has(c.prev.Lower());
+         !c.PrevIn(kListFunctionWords);
 }
 
 // A product's number as such names have it: upper case, 1 to 49, no
@@ -352,7 +358,7 @@ Verdict CodeBrackets(const CContext& c) {
   if (!InBrackets(c)) return Verdict::kAbstain;
   const char32_t cAfter = c.ahead.Code(1);
   const bool bKeyword = WholeWordBefore(c) && c.prev.eShape == kShapeLower &&
-                        kControlKeywords.Has(c.prev.Lower()) &&
+                        c.PrevIn(kListControlKeywords) &&
                         StatementAfter(c.ahead, 1);
   return Veto((c.memory.nGap & (kGapClose | kGapCode | kGapQuote)) != 0 ||
               cAfter == '(' || cAfter == ')' || bKeyword);
@@ -411,7 +417,7 @@ bool AloneOnLine(const CContext& c) {
 // line before: a line holds it alone as a command or a reply (cd, MIX,
 // LI), and is no later end of a range or list ("x\ncd\n").
 Verdict AloneWord(const CContext& c) {
-  return Veto(AloneOnLine(c) && IsListedWord(c.numeral.letters, true) &&
+  return Veto(AloneOnLine(c) && c.ListedInAnyCase() &&
               !IsListNumeral(c.numeral.letters));
 }
 
@@ -423,8 +429,8 @@ bool LetterOfList(const CContext& c) {
 
 // At the line's start, where a heading or a label stands.
 bool AtLineStart(const CContext& c) {
-  return !LetterOfList(c) && c.memory.bLabelStart && !c.memory.bLineHasWord &&
-         c.numeral.ending.empty() && c.ListTaken();
+  return c.memory.bLabelStart && !c.memory.bLineHasWord &&
+         c.numeral.ending.empty() && !LetterOfList(c) && c.ListTaken();
 }
 
 // A lone v or x in lower case: the letters of algebra.
@@ -496,22 +502,20 @@ Verdict Enumerator(const CContext& c) {
                 bBracketFree && !LowerLetter(c));
 }
 
-// After a section word of `eKind`, with its gap. Not a lone C, D, L or
+// After the section word `pSection`, with its gap. Not a lone C, D, L or
 // M, which after Appendix, Part or Type are letters; the pronoun I only
 // after a section word in capitals and War only after World ("the book I
 // read", "the war I fought").
-bool SectionTakes(const CContext& c, Kind eKind) {
+bool SectionTakes(const CContext& c, const CSection& section) {
   if (!WholeWordBefore(c)) return false;
-  const CSection* pSection = FindSection(c.prev.Lower());
-  if (pSection == nullptr || pSection->eKind != eKind) return false;
   // A lone L or C after a word whose number is never a letter: Chapter L.
   const bool bHundredTaken =
       c.numeral.bUpper &&
       (c.numeral.letters == "L" || c.numeral.letters == "C") &&
-      kNumberOnly.Has(c.prev.Lower());
+      c.PrevIn(kListNumberOnly);
   // A lone v or x after "number", "real number x", is algebra's letter.
   const bool bAlgebra = LowerLetter(c) && c.prev.Lower() == "number";
-  bool bTaken = SectionGapFits(c, *pSection) &&
+  bool bTaken = SectionGapFits(c, section) &&
                 (!IsLoneHundredLetter(c.numeral) || bHundredTaken) &&
                 c.numeral.ending.empty() && !bAlgebra;
   if (c.bLoneI && c.numeral.bUpper) {
@@ -520,14 +524,22 @@ bool SectionTakes(const CContext& c, Kind eKind) {
   }
   return bTaken;
 }
+// The section word before it, when of `eKind`: checked in line, as most
+// candidates follow none (bench/README.md, "In-text candidates", "rules
+// that return early").
+bool SectionOfKindTakes(const CContext& c, Kind eKind) {
+  const CSection* pSection = c.PrevSection();
+  return pSection != nullptr && pSection->eKind == eKind &&
+         SectionTakes(c, *pSection);
+}
 Verdict SectionWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kSection));
+  return Accept(SectionOfKindTakes(c, Kind::kSection));
 }
 Verdict PageWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kPage));
+  return Accept(SectionOfKindTakes(c, Kind::kPage));
 }
 Verdict TitleWord(const CContext& c) {
-  return Accept(SectionTakes(c, Kind::kTitle));
+  return Accept(SectionOfKindTakes(c, Kind::kTitle));
 }
 
 // "S. Lewis", "M. Pei": a single letter and a full stop, or a capitalised
@@ -548,7 +560,7 @@ bool InitialFollows(const CAhead& ahead, std::size_t i) {
 Verdict RegnalName(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   const std::string_view before = c.prev.Lower();
-  const bool bName = WholeWordBefore(c) && kNames.Has(before) &&
+  const bool bName = WholeWordBefore(c) && c.PrevIn(kListNames) &&
                      (c.prev.eShape == kShapeTitle ||
                       (c.line.bCaps && c.prev.eShape == kShapeUpper));
   if (!bName || !c.bOnlyBlanks || !n.bUpper || n.nValue > 49 ||
@@ -579,12 +591,12 @@ Verdict RegnalName(const CContext& c) {
 // a lone I before a verb that the pronoun takes: "told Elizabeth I would
 // come".
 Verdict NamedAgain(const CContext& c) {
+  if (!WholeWordBefore(c) || !c.bOnlyBlanks || !c.numeral.bUpper ||
+      !c.numeral.ending.empty() || c.prev.eShape != kShapeTitle)
+    return Verdict::kAbstain;
   const bool bPronoun =
       c.bLoneI && kPronounVerbs.Has(c.ahead.WordFrom(c.ahead.SkipBlanks(0)));
-  return Accept(!bPronoun && WholeWordBefore(c) && c.bOnlyBlanks &&
-                c.numeral.bUpper && c.numeral.ending.empty() &&
-                c.prev.eShape == kShapeTitle &&
-                c.memory.NamedBefore(c.prev, c.numeral.nValue));
+  return Accept(!bPronoun && c.memory.NamedBefore(c.prev, c.numeral.nValue));
 }
 
 // A citation's dash or bracket before its work: --John, (Ps.
@@ -645,7 +657,7 @@ Verdict CapitalisedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
   const bool bCapitalised = WholeWordBefore(c) &&
                             c.prev.eShape == kShapeTitle && !c.line.bCaps &&
-                            !kFunctionWords.Has(c.prev.Lower());
+                            !c.PrevIn(kListFunctionWords);
   return Accept(bCapitalised && c.bOnlyBlanks && n.bUpper && n.nLetters >= 2 &&
                 n.nValue >= 2 && n.nValue <= 49 && n.letters != "XL" &&
                 n.letters != "XX" && n.letters != "XXX" && n.ending.empty());
@@ -743,15 +755,14 @@ Verdict NumberedBook(const CContext& c) {
 // A word after it that counts: XIV century, IV Corps.
 Verdict CountedWord(const CContext& c) {
   const CNumeralWord& n = c.numeral;
-  if (!n.bUpper || n.nValue > 99 || !c.ListTaken() || c.bLoneI)
+  if (!n.bUpper || n.nValue > 99 || c.bLoneI || !c.ListTaken())
     return Verdict::kAbstain;
   const std::size_t j = c.ahead.SkipBlanks(0);
   if (j == 0) return Verdict::kAbstain;
   const std::string_view next = c.ahead.WordFrom(j);
   if (next.size() > kWordPrefix) return Verdict::kAbstain;
-  std::array<char, kWordPrefix> cLower{};
-  for (std::size_t i = 0; i < next.size(); ++i) cLower[i] = ToLower(next[i]);
-  return Accept(kCounted.Has(std::string_view(cLower.data(), next.size())));
+  const CWordFacts facts = kWordLists.Find(CWordKey::Of(next, true));
+  return Accept((facts.nLists & kListCounted) != 0);
 }
 
 constexpr auto kToNumber = std::to_array<CRule>({
@@ -836,7 +847,7 @@ Verdict VerseOrSubsection(const CContext& c) {
 Verdict JoinedInteger(const CContext& c) {
   const CWord* pJoined = c.memory.JoinedTo();
   if (pJoined == &c.prev && (c.memory.nGap & kGapComma) != 0) {
-    const CSection* pList = FindSection(c.prev2.Lower());
+    const CSection* pList = SectionOf(c.prev2.Facts());
     const bool bPlural = pList != nullptr &&
                          pList->eToRoman == CSection::ToRoman::kYes &&
                          c.prev2.Lower().back() == 's';
@@ -852,7 +863,7 @@ Verdict JoinedInteger(const CContext& c) {
 // After a section word of `eKind` for which a numeral is usual (not a
 // page, figure or number), with its gap: Chapter 14, Vol. 2, World War 2.
 bool SectionIntegerTakes(const CContext& c, Kind eKind) {
-  const CSection* pSection = FindSection(c.prev.Lower());
+  const CSection* pSection = c.PrevSection();
   return pSection != nullptr && pSection->eKind == eKind &&
          pSection->eToRoman == CSection::ToRoman::kYes &&
          SectionGapFits(c, *pSection);
@@ -878,8 +889,8 @@ Verdict LegalChapter(const CContext& c) {
 // 14 ruled France.
 Verdict RegnalInteger(const CContext& c) {
   return Accept(
-      kNames.Has(c.prev.Lower()) && c.prev.eShape == kShapeTitle &&
-      c.bOnlyBlanks && c.nInteger <= 49 &&
+      c.PrevIn(kListNames) && c.prev.eShape == kShapeTitle && c.bOnlyBlanks &&
+      c.nInteger <= 49 &&
       (TitledName(c) || PunctuatedAfterName(c) || NameBeforeVerb(c, 0, false)));
 }
 
@@ -926,11 +937,17 @@ bool IsSequenceRule(const CRule& rule) {
 }
 std::span<const CRule> ToRomanRules() { return kToRoman; }
 
-CRuling DecideToNumber(const CContext& context) {
+// Each table's rules, and what they call in line, inlined into one
+// function, where the compiler left most of them calls: the rules then
+// share their loads of the context's facts, and a candidate that most
+// rules pass by costs no call and return for each (bench/README.md,
+// "In-text candidates", "the rules flattened"). The attribute is GCC's
+// and Clang's, the compilers this builds with.
+[[gnu::flatten]] CRuling DecideToNumber(const CContext& context) {
   return DecideBy<kToNumber>(context,
                              std::make_index_sequence<kToNumber.size()>());
 }
-CRuling DecideToRoman(const CContext& context) {
+[[gnu::flatten]] CRuling DecideToRoman(const CContext& context) {
   return DecideBy<kToRoman>(context,
                             std::make_index_sequence<kToRoman.size()>());
 }
