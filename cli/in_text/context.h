@@ -66,8 +66,11 @@ inline CWord CWord::Of(std::string_view word, bool bConverted) {
   constexpr std::uint64_t kHigh = 0x8080808080808080U;
   const std::size_t nKept = std::min(word.size(), kWordPrefix);
   const CWordKey key = CWordKey::Of(word.substr(0, nKept));
-  const std::uint64_t nLowMask =
-      nKept >= 8 ? kHigh : kHigh >> (8 * (8 - nKept));
+  // The masks of the kept bytes; none for an empty word, whose shift by 64
+  // would be undefined.
+  const std::uint64_t nLowMask = nKept >= 8   ? kHigh
+                                 : nKept == 0 ? 0
+                                              : kHigh >> (8 * (8 - nKept));
   const std::uint64_t nHighMask = nKept > 8 ? kHigh >> (8 * (16 - nKept)) : 0;
   // A byte is a letter when it is one with 0x20 set, a capital when that
   // bit, shifted to the byte's top, was clear.
@@ -101,7 +104,8 @@ inline CWord CWord::Of(std::string_view word, bool bConverted) {
   }
   entry.nSize = static_cast<std::uint8_t>(nKept);
   entry.bCut = word.size() > kWordPrefix;
-  entry.eShape = Shape(bUpper, bLower, IsAsciiUpper(word[0]));
+  entry.eShape =
+      Shape(bUpper, bLower, !word.empty() && IsAsciiUpper(word.front()));
   entry.bConverted = bConverted;
   entry.bDigits = bDigits;
   return entry;

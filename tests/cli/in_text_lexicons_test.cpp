@@ -122,14 +122,15 @@ TEST(InTextLexicons, TheOneTableAnswersAsEachListAlone) {
 }  // namespace
 
 // A word as the memory keeps it, eight bytes at a time, against a pass
-// byte by byte: every size to past the longest candidate, every kind of
+// byte by byte: every size from none to past the longest candidate (the
+// look-ahead's next word may be empty), every kind of
 // byte (capitals, small letters, digits, other ASCII, bytes from 0x80).
 TEST(InTextMemory, KeepsAWordAsAPassByteByByteWould) {
   namespace it = cli::in_text;
   std::mt19937 random(20261217);
   const std::string bytes = "AZazMmIi09_-.'\x7F\x80\xC3\xA9\xFF@[`{/:";
   for (int nRound = 0; nRound < 20000; ++nRound) {
-    std::string word(1 + random() % (it::kMaxWord + 4), ' ');
+    std::string word(random() % (it::kMaxWord + 5), ' ');
     // Most words of one class, so that the all-digit and one-case answers
     // come up as often as the mixed ones.
     const std::size_t nClass = random() % 4;
@@ -155,8 +156,9 @@ TEST(InTextMemory, KeepsAWordAsAPassByteByByteWould) {
     EXPECT_EQ(kept.Lower(), lower);
     EXPECT_EQ(kept.bCut, cut.size() > it::kWordPrefix);
     EXPECT_EQ(kept.bDigits, bDigits);
-    EXPECT_EQ(kept.eShape,
-              it::Shape(bUpper, bLower, it::IsAsciiUpper(word[0])));
+    EXPECT_EQ(
+        kept.eShape,
+        it::Shape(bUpper, bLower, !word.empty() && it::IsAsciiUpper(word[0])));
     EXPECT_EQ(kept.bConverted, nRound % 2 == 0);
     // Zero beyond the kept bytes, as the word lists' key reads them.
     for (std::size_t i = kept.nSize; i < it::kWordPrefix; ++i) {
