@@ -15,10 +15,11 @@
 // word longer than kMaxWord is no numeral and is passed on as it comes.
 // Whether a line is in capitals is judged on its first kCapsPrefix bytes.
 //
-// Most words cannot be numerals, and they cost a look-up a byte: the
-// words around a candidate are read back from the bytes at hand only when
-// a candidate comes, from the last point whose summary is known (the
-// checkpoint). The decisions are those of reading every word in turn.
+// Most words cannot be numerals, and the scan passes them by 64 bytes at a
+// time (in_text/scan.h): the words around a candidate, and the line's
+// state, are read back from the bytes at hand only when a candidate comes,
+// from the last point whose summary is known (the checkpoint). The
+// decisions are those of reading every word and byte in turn.
 //
 // What is taken as a numeral, and why, is written with the rules in
 // rules.cpp, each of which decides from a candidate's context (context.h);
